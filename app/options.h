@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the game.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool fresh = false;
+    bool list_scenes = false;
+    bool trace = false;
+    std::optional<unsigned long long> seed;
+    std::string data_dir;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string scene;  // start here instead of the first scene of the build list
+    std::string error;  // set when the arguments could not be read
+};
+
+Options parse_options(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Every scene of the game and the fixed build list (some buttons load by position).
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// Position 0 is the splash, 1 the hub; the order is part of the game.
+const std::vector<std::string>& build_list();
+void register_scenes(engine::Engine& engine);
+
+}  // namespace game
