@@ -3,5 +3,7 @@
 #include "game/scenes/build_list.h"
 
 namespace game {
-void register_game(engine::Engine& engine) { register_scenes(engine); }
+void register_game(engine::Engine& engine) {
+    register_scenes(engine);
+}
 }  // namespace game

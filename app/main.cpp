@@ -15,7 +15,8 @@ namespace {
 
 std::unique_ptr<engine::PrefStore> open_store(const app::Options& o) {
     namespace fs = std::filesystem;
-    fs::path folder = o.data_dir.empty() ? engine::SqlitePrefStore::default_folder() : fs::path(o.data_dir);
+    fs::path folder =
+        o.data_dir.empty() ? engine::SqlitePrefStore::default_folder() : fs::path(o.data_dir);
     fs::path file = folder / "prefs.sqlite";
     if (o.fresh) {
         // Never throw a player's progress away: the old file is kept beside the new one.
@@ -25,7 +26,8 @@ std::unique_ptr<engine::PrefStore> open_store(const app::Options& o) {
             backup += ".before-fresh";
             fs::rename(file, backup, ec);
             if (ec) {
-                SNACK_ERROR("--fresh: could not move " << file.string() << " aside (" << ec.message()
+                SNACK_ERROR("--fresh: could not move " << file.string() << " aside ("
+                                                       << ec.message()
                                                        << "); running on an empty store in memory");
                 return std::make_unique<engine::MemoryPrefStore>();
             }
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     game::register_game(engine);
     if (opt.list_scenes) {
-        for (const auto& n : engine.build_list()) std::printf("%s\n", n.c_str());
+        for (const auto& n : engine.build_list())
+            std::printf("%s\n", n.c_str());
         return 0;
     }
     if (opt.seed) engine.random().seed(*opt.seed);
@@ -62,8 +65,11 @@ int main(int argc, char** argv) {
         opt.headless = true;
     }
     engine::VirtualClock clock;
-    long long frames = opt.frames ? *opt.frames : opt.seconds ? static_cast<long long>(*opt.seconds * 60.0 + 0.5) : 600;
-    for (long long i = 0; i < frames && !engine.quit_requested(); ++i) engine.frame(clock.next_frame_time());
+    long long frames = opt.frames    ? *opt.frames
+                       : opt.seconds ? static_cast<long long>(*opt.seconds * 60.0 + 0.5)
+                                     : 600;
+    for (long long i = 0; i < frames && !engine.quit_requested(); ++i)
+        engine.frame(clock.next_frame_time());
     std::printf("ran %lld frames, scene '%s'\n", static_cast<long long>(engine.time().frame_count),
                 engine.active_scene().name().c_str());
     engine.quit();

@@ -36,7 +36,8 @@ const ClassInfo* ClassRegistry::find(std::string_view name) {
 
 std::vector<std::string> ClassRegistry::names() {
     std::vector<std::string> out;
-    for (auto& [n, g] : table()) out.push_back(n);
+    for (auto& [n, g] : table())
+        out.push_back(n);
     return out;
 }
 
@@ -64,6 +65,8 @@ double to_number(const Value& v) {
     return std::visit(V{}, v);
 }
 
-bool is_text(const Value& v) { return std::holds_alternative<std::string>(v); }
+bool is_text(const Value& v) {
+    return std::holds_alternative<std::string>(v);
+}
 
 }  // namespace engine

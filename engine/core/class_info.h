@@ -33,7 +33,7 @@ struct StaticInfo {
 };
 
 class ClassInfo {
-public:
+  public:
     explicit ClassInfo(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
 
@@ -49,7 +49,7 @@ public:
     std::map<std::string, FieldInfo, std::less<>> fields_;
     std::map<std::string, StaticInfo, std::less<>> statics_;
 
-private:
+  private:
     std::string name_;
 };
 
@@ -86,7 +86,7 @@ bool from_value(F& out, const Value& v) {
 // Filled by a class's static describe(ClassBuilder<T>&).
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     ClassBuilder& method(const std::string& name, void (T::*fn)()) {
@@ -99,13 +99,12 @@ public:
     }
     template <class F>
     ClassBuilder& field(const std::string& name, F T::*member) {
-        info_.fields_[name] = {
-            [member](const Component& c) {
-                return detail::to_value(static_cast<const T&>(c).*member);
-            },
-            [member](Component& c, const Value& v) {
-                return detail::from_value(static_cast<T&>(c).*member, v);
-            }};
+        info_.fields_[name] = {[member](const Component& c) {
+                                   return detail::to_value(static_cast<const T&>(c).*member);
+                               },
+                               [member](Component& c, const Value& v) {
+                                   return detail::from_value(static_cast<T&>(c).*member, v);
+                               }};
         return *this;
     }
     template <class F>
@@ -120,13 +119,13 @@ public:
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 
 // Every script class, by name; classes add themselves at program start.
 class ClassRegistry {
-public:
+  public:
     using Getter = const ClassInfo& (*)();
     static bool add(std::string_view name, Getter getter);
     static const ClassInfo* find(std::string_view name);
@@ -136,7 +135,7 @@ public:
 template <class T>
 ClassInfo build_class_info(const char* name) {
     ClassInfo info(name);
-    if constexpr (requires(ClassBuilder<T>& b) { T::describe(b); }) {
+    if constexpr (requires(ClassBuilder<T> & b) { T::describe(b); }) {
         ClassBuilder<T> b(info);
         T::describe(b);
     }
@@ -148,19 +147,21 @@ ClassInfo build_class_info(const char* name) {
 // Put in the public part of every script class. The class may define
 //   static void describe(engine::ClassBuilder<ThisClass>& b);
 // to list its operations, fields and statics.
-#define SNACK_CLASS(T)                                                                        \
-public:                                                                                       \
-    static const ::engine::ClassInfo& static_class_info() {                                   \
-        static const ::engine::ClassInfo info = ::engine::build_class_info<T>(#T);            \
-        return info;                                                                          \
-    }                                                                                         \
-    const ::engine::ClassInfo& class_info() const override { return static_class_info(); }    \
-    std::unique_ptr<::engine::Component> clone() const override {                             \
-        if constexpr (std::is_copy_constructible_v<T>) {                                      \
-            return std::make_unique<T>(*this);                                                \
-        } else {                                                                              \
-            return nullptr;                                                                   \
-        }                                                                                     \
-    }                                                                                         \
-    static inline const bool snack_class_registered_ =                                        \
+#define SNACK_CLASS(T)                                                             \
+  public:                                                                          \
+    static const ::engine::ClassInfo& static_class_info() {                        \
+        static const ::engine::ClassInfo info = ::engine::build_class_info<T>(#T); \
+        return info;                                                               \
+    }                                                                              \
+    const ::engine::ClassInfo& class_info() const override {                       \
+        return static_class_info();                                                \
+    }                                                                              \
+    std::unique_ptr<::engine::Component> clone() const override {                  \
+        if constexpr (std::is_copy_constructible_v<T>) {                           \
+            return std::make_unique<T>(*this);                                     \
+        } else {                                                                   \
+            return nullptr;                                                        \
+        }                                                                          \
+    }                                                                              \
+    static inline const bool snack_class_registered_ =                             \
         ::engine::ClassRegistry::add(#T, &T::static_class_info);

@@ -14,8 +14,12 @@ const ClassInfo& Component::class_info() const {
     return info;
 }
 
-Transform& Component::transform() const { return game_object_->transform(); }
-const std::string& Component::name() const { return game_object_->name(); }
+Transform& Component::transform() const {
+    return game_object_->transform();
+}
+const std::string& Component::name() const {
+    return game_object_->name();
+}
 
 void Component::set_enabled(bool on) {
     if (enabled_ == on) return;

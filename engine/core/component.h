@@ -21,7 +21,7 @@ struct Collision3D;
 struct PointerEvent;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o);
     Component& operator=(const Component&) = delete;
@@ -88,7 +88,7 @@ public:
     bool started() const { return started_; }
     bool destroying() const { return destroying_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;

@@ -10,8 +10,7 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine()
-    : prefs_(std::make_unique<MemoryPrefStore>()), previous_(g_current) {
+Engine::Engine() : prefs_(std::make_unique<MemoryPrefStore>()), previous_(g_current) {
     g_current = this;
     kept_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
     scene_ = std::make_unique<Scene>(*this, "", -1);
@@ -37,7 +36,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::has_current() { return g_current != nullptr; }
+bool Engine::has_current() {
+    return g_current != nullptr;
+}
 
 void Engine::set_prefs(std::unique_ptr<PrefStore> store) {
     if (prefs_ && prefs_->dirty()) prefs_->save();
@@ -63,7 +64,8 @@ void Engine::refresh_tree(GameObject& root) {
     std::vector<GameObject*> tree = detail::collect_tree(root);
     std::vector<Ref<Component>> comps;
     for (GameObject* o : tree)
-        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
     for (auto& c : comps)
         if (c) refresh(*c);
 }
@@ -128,11 +130,13 @@ void Engine::forget_component(Component& c) {
 void Engine::destroy_now(GameObject& obj) {
     if (obj.destroying_) return;
     std::vector<GameObject*> tree = detail::collect_tree(obj);
-    for (GameObject* o : tree) o->destroying_ = true;
+    for (GameObject* o : tree)
+        o->destroying_ = true;
 
     std::vector<Ref<Component>> comps;
     for (GameObject* o : tree)
-        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
     for (auto& c : comps) {
         if (!c || c->destroying_) continue;
         if (c->live_) {
@@ -183,7 +187,8 @@ void Engine::process_destroys() {
     if (destroys_.empty()) return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& d : destroys_) (d.due <= time_.time ? due : later).push_back(std::move(d));
+    for (auto& d : destroys_)
+        (d.due <= time_.time ? due : later).push_back(std::move(d));
     destroys_ = std::move(later);
     for (auto& d : due) {
         if (d.obj) destroy_now(*d.obj);
@@ -197,8 +202,10 @@ void Engine::process_destroys() {
 
 void Engine::compact_components() {
     if (!components_holey_) return;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->list_index_ = i;
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                      components_.end());
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->list_index_ = i;
     components_holey_ = false;
 }
 
@@ -226,13 +233,16 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent) {
                 cl->routine_count_ = 0;
                 dst.attach(std::move(cl));
             }
-            for (Transform* ch : src.transform().children()) copy(ch->game_object(), &dst.transform());
+            for (Transform* ch : src.transform().children())
+                copy(ch->game_object(), &dst.transform());
             return &dst;
         };
         result = copy(original, nullptr);
         result->set_name(original.name() + "(Clone)");
-        if (parent) result->transform().set_parent(parent, false);
-        else result->transform().set_position(original.transform().position());
+        if (parent)
+            result->transform().set_parent(parent, false);
+        else
+            result->transform().set_position(original.transform().position());
     });
     return result;
 }
@@ -270,7 +280,8 @@ void Engine::for_each_active(const std::function<bool(GameObject&)>& f) const {
         std::function<void(GameObject&)> visit = [&](GameObject& o) {
             if (!go_on || !o.active_self() || o.destroying()) return;
             go_on = f(o);
-            for (Transform* c : o.transform().children()) visit(c->game_object());
+            for (Transform* c : o.transform().children())
+                visit(c->game_object());
         };
         for (GameObject* r : s.roots()) {
             visit(*r);
@@ -345,7 +356,9 @@ void Engine::register_scene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::has_scene(std::string_view name) const { return builders_.count(name) != 0; }
+bool Engine::has_scene(std::string_view name) const {
+    return builders_.count(name) != 0;
+}
 
 void Engine::set_build_list(std::vector<std::string> names) {
     for (auto& n : names)
@@ -359,7 +372,9 @@ int Engine::build_index_or_minus(std::string_view name) const {
     return -1;
 }
 
-int Engine::build_index_of(std::string_view name) const { return build_index_or_minus(name); }
+int Engine::build_index_of(std::string_view name) const {
+    return build_index_or_minus(name);
+}
 
 bool Engine::start(std::string_view name) {
     if (!has_scene(name)) {
@@ -381,7 +396,8 @@ bool Engine::load_scene(std::string_view name) {
 
 bool Engine::load_scene(int index) {
     if (index < 0 || index >= static_cast<int>(build_list_.size())) {
-        SNACK_ERROR("no scene at build position " << index << "; staying in '" << scene_->name() << "'");
+        SNACK_ERROR("no scene at build position " << index << "; staying in '" << scene_->name()
+                                                  << "'");
         return false;
     }
     return load_scene(build_list_[static_cast<std::size_t>(index)]);
@@ -415,12 +431,14 @@ void Engine::tick_async_loads() {
 void Engine::dont_destroy_on_load(GameObject& obj) {
     GameObject& root = obj.transform().root().game_object();
     if (&root != &obj)
-        SNACK_WARN("kept mark on '" << obj.name() << "' applies to its root '" << root.name() << "'");
+        SNACK_WARN("kept mark on '" << obj.name() << "' applies to its root '" << root.name()
+                                    << "'");
     root.kept_ = true;
     if (&root.scene() != kept_.get()) {
         std::vector<GameObject*> tree = detail::collect_tree(root);
         Scene& from = root.scene();
-        for (GameObject* o : tree) kept_->adopt(from.release(*o));
+        for (GameObject* o : tree)
+            kept_->adopt(from.release(*o));
         kept_->add_root(root);
     }
 }
@@ -432,12 +450,14 @@ void Engine::switch_scene(const std::string& name) {
         Ref<GameObject> alive(r);
         if (alive) destroy_now(*r);
     }
-    for (Module* m : module_order_) m->on_scene_unloaded(*scene_);
+    for (Module* m : module_order_)
+        m->on_scene_unloaded(*scene_);
     compact_components();
     scene_ = std::make_unique<Scene>(*this, name, build_index_or_minus(name));
     auto it = builders_.find(name);
     build_batch([&] { it->second(*scene_); });
-    for (Module* m : module_order_) m->on_scene_loaded(*scene_);
+    for (Module* m : module_order_)
+        m->on_scene_loaded(*scene_);
     SNACK_TRACE("scene '" << name << "' loaded with " << scene_->object_count() << " objects");
 }
 
@@ -471,7 +491,8 @@ void Engine::frame(double real_dt) {
     time_.delta_time = game_dt;
     time_.time += game_dt;
 
-    for (Module* m : module_order_) m->on_input(time_);
+    for (Module* m : module_order_)
+        m->on_input(time_);
     run_starts();
 
     fixed_accumulator_ += game_dt;
@@ -483,7 +504,8 @@ void Engine::frame(double real_dt) {
         each_live([](Component& c) {
             if (c.started_) c.fixed_update();
         });
-        for (Module* m : module_order_) m->on_fixed_step(Time::kFixedStep);
+        for (Module* m : module_order_)
+            m->on_fixed_step(Time::kFixedStep);
         time_.in_fixed_step = false;
         time_.delta_time = game_dt;
     }
@@ -498,12 +520,14 @@ void Engine::frame(double real_dt) {
     });
     scheduler_.resume_due(time_);
     invoker_.tick(time_.time);
-    for (Module* m : module_order_) m->on_animate(time_);
+    for (Module* m : module_order_)
+        m->on_animate(time_);
     each_live([](Component& c) {
         if (c.started_) c.late_update();
     });
     scheduler_.resume_end_of_frame(time_);
-    for (Module* m : module_order_) m->on_frame_end(time_);
+    for (Module* m : module_order_)
+        m->on_frame_end(time_);
 
     process_destroys();
     tick_async_loads();

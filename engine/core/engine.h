@@ -29,7 +29,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 // Progress of a scene loaded in the background: rises to 0.9 while activation is held, then
 // the switch happens at the end of the frame once activation is allowed.
 class AsyncLoad {
-public:
+  public:
     float progress() const { return progress_; }
     bool is_done() const { return done_; }
     const std::string& scene_name() const { return scene_; }
@@ -37,7 +37,7 @@ public:
 
     static constexpr double kLoadSeconds = 0.5;  // real time to reach 0.9
 
-private:
+  private:
     friend class Engine;
     std::string scene_;
     float progress_ = 0;
@@ -46,7 +46,7 @@ private:
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -155,7 +155,7 @@ public:
     void refresh(Component& c);
     std::size_t component_count() const { return live_components_; }
 
-private:
+  private:
     void for_each_active(const std::function<bool(GameObject&)>& f) const;
     void run_starts();
     template <class F>
@@ -204,11 +204,21 @@ private:
 };
 
 // --- what scripts call ---
-inline Engine& runtime() { return Engine::current(); }
-inline const Time& time() { return Engine::current().time(); }
-inline Random& random() { return Engine::current().random(); }
-inline PrefStore& prefs() { return Engine::current().prefs(); }
-inline GameObject* find(std::string_view name) { return Engine::current().find(name); }
+inline Engine& runtime() {
+    return Engine::current();
+}
+inline const Time& time() {
+    return Engine::current().time();
+}
+inline Random& random() {
+    return Engine::current().random();
+}
+inline PrefStore& prefs() {
+    return Engine::current().prefs();
+}
+inline GameObject* find(std::string_view name) {
+    return Engine::current().find(name);
+}
 inline GameObject& create_object(std::string name, Transform* parent = nullptr) {
     return Engine::current().create_object(std::move(name), parent);
 }

@@ -10,7 +10,8 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() {
     release_anchor();
-    for (auto& c : components_) c->game_object_ = nullptr;
+    for (auto& c : components_)
+        c->game_object_ = nullptr;
 }
 
 bool GameObject::active_in_hierarchy() const {
@@ -46,7 +47,8 @@ bool GameObject::send_message(std::string_view method, std::optional<int> arg) {
     bool any = false;
     // Copy: a receiver may add components.
     std::vector<Ref<Component>> targets;
-    for (auto& c : components_) targets.emplace_back(c.get());
+    for (auto& c : components_)
+        targets.emplace_back(c.get());
     for (auto& r : targets) {
         if (!r || r->destroying()) continue;
         const MethodInfo* m = r->class_info().find_method(method);
@@ -54,7 +56,9 @@ bool GameObject::send_message(std::string_view method, std::optional<int> arg) {
         any = true;
         m->call(*r, arg.value_or(0));
     }
-    if (!any) SNACK_WARN("send_message: nothing on '" << name_ << "' has an operation '" << method << "'");
+    if (!any)
+        SNACK_WARN("send_message: nothing on '" << name_ << "' has an operation '" << method
+                                                << "'");
     return any;
 }
 

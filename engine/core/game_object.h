@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -89,7 +89,7 @@ public:
     // Calls the named operation on every component that has it; a trace line if none does.
     bool send_message(std::string_view method, std::optional<int> arg = std::nullopt);
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Transform;
@@ -97,7 +97,8 @@ private:
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy()) return;
-        for (auto* t : get_components<T>()) out.push_back(t);
+        for (auto* t : get_components<T>())
+            out.push_back(t);
         for (Transform* ch : transform_.children())
             ch->game_object().collect_in_children<T>(out, include_inactive);
     }

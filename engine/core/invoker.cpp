@@ -47,10 +47,12 @@ void Invoker::tick(double now) {
                                               : calls_[a].seq < calls_[b].seq;
     });
     std::vector<std::uint64_t> seqs;
-    for (std::size_t i : due) seqs.push_back(calls_[i].seq);
+    for (std::size_t i : due)
+        seqs.push_back(calls_[i].seq);
     for (std::uint64_t seq : seqs) {
         // Look the call up again: earlier calls may have cancelled or added calls.
-        auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == seq; });
+        auto it =
+            std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == seq; });
         if (it == calls_.end() || it->dead) continue;
         Component* target = it->target;
         std::string method = it->method;

@@ -12,7 +12,7 @@ namespace engine {
 class Component;
 
 class Invoker {
-public:
+  public:
     void add(Component& target, std::string method, double due, double repeat_every);
     // Cancels the named calls of target, or all of them with no name.
     void cancel(const Component& target, std::optional<std::string_view> method = std::nullopt);
@@ -22,7 +22,7 @@ public:
     std::size_t size() const;
     void clear() { calls_.clear(); }
 
-private:
+  private:
     struct Call {
         Component* target;
         std::string method;

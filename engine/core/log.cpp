@@ -11,16 +11,23 @@ Sink& sink() {
 }
 const char* prefix(Level l) {
     switch (l) {
-        case Level::trace: return "trace: ";
-        case Level::warning: return "warning: ";
-        case Level::error: return "error: ";
+        case Level::trace:
+            return "trace: ";
+        case Level::warning:
+            return "warning: ";
+        case Level::error:
+            return "error: ";
     }
     return "";
 }
 }  // namespace
 
-bool trace_enabled() { return g_trace; }
-void set_trace_enabled(bool on) { g_trace = on; }
+bool trace_enabled() {
+    return g_trace;
+}
+void set_trace_enabled(bool on) {
+    g_trace = on;
+}
 
 void write(Level level, std::string_view text) {
     if (sink()) {
@@ -30,7 +37,9 @@ void write(Level level, std::string_view text) {
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
 }
 
-void set_sink(Sink s) { sink() = std::move(s); }
+void set_sink(Sink s) {
+    sink() = std::move(s);
+}
 
 Capture::Capture() : old_trace_(g_trace) {
     g_trace = true;

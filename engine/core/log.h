@@ -22,18 +22,16 @@ void set_sink(Sink sink);
 
 // Collects lines for the lifetime of the object (used by tests).
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
     const std::string& text() const { return text_; }
-    bool contains(std::string_view needle) const {
-        return text_.find(needle) != std::string::npos;
-    }
+    bool contains(std::string_view needle) const { return text_.find(needle) != std::string::npos; }
     void clear() { text_.clear(); }
 
-private:
+  private:
     std::string text_;
     bool old_trace_;
 };
@@ -47,10 +45,9 @@ private:
         ::engine::log::write(level, snack_log_os_.str()); \
     } while (0)
 
-#define SNACK_TRACE(expr)                                                   \
-    do {                                                                    \
-        if (::engine::log::trace_enabled())                                 \
-            SNACK_LOG_AT(::engine::log::Level::trace, expr);                \
+#define SNACK_TRACE(expr)                                                                    \
+    do {                                                                                     \
+        if (::engine::log::trace_enabled()) SNACK_LOG_AT(::engine::log::Level::trace, expr); \
     } while (0)
 #define SNACK_WARN(expr) SNACK_LOG_AT(::engine::log::Level::warning, expr)
 #define SNACK_ERROR(expr) SNACK_LOG_AT(::engine::log::Level::error, expr)

@@ -39,7 +39,8 @@ struct Vec3 {
     float x = 0, y = 0, z = 0;
     constexpr Vec3() = default;
     constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-    constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the scripts' 2D/3D mix
+    constexpr Vec3(Vec2 v)
+        : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the scripts' 2D/3D mix
     constexpr Vec2 xy() const { return {x, y}; }
     constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
@@ -183,8 +184,12 @@ struct Color {
     }
 };
 
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+inline float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 inline float move_towards(float cur, float target, float max_delta) {
     if (std::fabs(target - cur) <= max_delta) return target;
     return cur + std::copysign(max_delta, target - cur);

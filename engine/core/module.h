@@ -8,7 +8,7 @@ class Scene;
 struct Time;
 
 class Module {
-public:
+  public:
     virtual ~Module() = default;
     virtual void on_input(const Time&) {}
     // After the components' fixed_update of each fixed step.

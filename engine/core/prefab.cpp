@@ -12,7 +12,9 @@ std::map<std::string, Prefab, std::less<>>& table() {
 }
 }  // namespace
 
-void Resources::add(std::string path, Prefab prefab) { table()[std::move(path)] = std::move(prefab); }
+void Resources::add(std::string path, Prefab prefab) {
+    table()[std::move(path)] = std::move(prefab);
+}
 
 const Prefab* Resources::load(std::string_view path) {
     auto it = table().find(path);

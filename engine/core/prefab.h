@@ -18,7 +18,7 @@ struct Prefab {
 };
 
 class Resources {
-public:
+  public:
     static void add(std::string path, Prefab prefab);
     // nullptr and a warning line when nothing is registered under the path.
     static const Prefab* load(std::string_view path);

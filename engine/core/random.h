@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 5489u) : gen_(seed) {}
     void seed(std::uint64_t s) { gen_.seed(s); }
 
@@ -18,7 +18,7 @@ public:
     // Float in [0, 1].
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

@@ -16,7 +16,7 @@ struct Anchor {
 
 // Base of everything a Ref can point at: owns the anchor that handles share.
 class Object {
-public:
+  public:
     Object() : anchor_(std::make_shared<Anchor>(Anchor{this})) {}
     // A copy is a new object: it gets an anchor of its own.
     Object(const Object&) : anchor_(std::make_shared<Anchor>(Anchor{this})) {}
@@ -25,17 +25,17 @@ public:
 
     const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
-protected:
+  protected:
     // Called when the object is destroyed in the scene's sense, before its memory goes.
     void release_anchor() { anchor_->target = nullptr; }
 
-private:
+  private:
     std::shared_ptr<Anchor> anchor_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: scripts write `field = nullptr`
     Ref(T* p) {             // NOLINT: implicit from a raw pointer like a script reference
@@ -67,7 +67,7 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     std::shared_ptr<Anchor> anchor_;
     T* ptr_ = nullptr;
 };

@@ -18,7 +18,9 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 namespace detail {
-void WaitAwaiter::await_suspend(Routine::Handle h) noexcept { h.promise().wait = std::move(wait); }
+void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
+    h.promise().wait = std::move(wait);
+}
 }  // namespace detail
 
 detail::WaitAwaiter wait(double seconds) {
@@ -71,7 +73,9 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     return true;
 }
 
-RoutineHandle::Awaiter RoutineHandle::operator co_await() const { return Awaiter{state_}; }
+RoutineHandle::Awaiter RoutineHandle::operator co_await() const {
+    return Awaiter{state_};
+}
 
 void RoutineHandle::Awaiter::await_suspend(Routine::Handle parent) noexcept {
     parent.promise().wait.kind = WaitKind::child;

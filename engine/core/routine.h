@@ -28,14 +28,14 @@ struct RoutineState {
 
 struct WaitState {
     WaitKind kind = WaitKind::none;
-    double until = 0;             // game or real time to resume at
-    std::int64_t after_frame = 0; // next_frame: resume in a later frame than this one
+    double until = 0;              // game or real time to resume at
+    std::int64_t after_frame = 0;  // next_frame: resume in a later frame than this one
     std::function<bool()> pred;
     std::shared_ptr<RoutineState> child;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
@@ -83,15 +83,16 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     Handle h_;
 };
 
 // Identifies a started routine, for stop_routine() and for waiting on it.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
-    RoutineHandle(std::uint64_t id, std::shared_ptr<RoutineState> s) : id_(id), state_(std::move(s)) {}
+    RoutineHandle(std::uint64_t id, std::shared_ptr<RoutineState> s)
+        : id_(id), state_(std::move(s)) {}
     std::uint64_t id() const { return id_; }
     bool done() const { return !state_ || state_->done; }
     explicit operator bool() const { return id_ != 0; }
@@ -100,7 +101,7 @@ public:
     struct Awaiter;
     Awaiter operator co_await() const;
 
-private:
+  private:
     std::uint64_t id_ = 0;
     std::shared_ptr<RoutineState> state_;
 };

@@ -2,8 +2,8 @@
 // A loaded scene: owns its objects and keeps the order of its root objects.
 
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -13,7 +13,7 @@ class GameObject;
 class Transform;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int build_index);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -32,7 +32,7 @@ public:
     template <class F>
     void for_each_object(F&& f) const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class GameObject;

@@ -92,12 +92,18 @@ void Scheduler::resume_due(const Time& t) {
     resume_where(t, [](WaitState& w, const Time& now) {
         switch (w.kind) {
             case WaitKind::none:
-            case WaitKind::next_frame: return now.frame_count > w.after_frame;
-            case WaitKind::game_time: return now.time >= w.until;
-            case WaitKind::real_time: return now.unscaled_time >= w.until;
-            case WaitKind::until: return now.frame_count > w.after_frame && w.pred && w.pred();
-            case WaitKind::child: return !w.child || w.child->done;
-            case WaitKind::end_of_frame: return false;
+            case WaitKind::next_frame:
+                return now.frame_count > w.after_frame;
+            case WaitKind::game_time:
+                return now.time >= w.until;
+            case WaitKind::real_time:
+                return now.unscaled_time >= w.until;
+            case WaitKind::until:
+                return now.frame_count > w.after_frame && w.pred && w.pred();
+            case WaitKind::child:
+                return !w.child || w.child->done;
+            case WaitKind::end_of_frame:
+                return false;
         }
         return false;
     });
@@ -110,8 +116,9 @@ void Scheduler::resume_end_of_frame(const Time& t) {
 void Scheduler::compact() {
     if (depth_ > 0) return;
     if (entries_.size() - live_ < 64 && entries_.size() - live_ < live_) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+        entries_.end());
 }
 
 void Scheduler::clear() {

@@ -11,7 +11,7 @@ namespace engine {
 struct Time;
 
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler() { clear(); }
     Scheduler(const Scheduler&) = delete;
@@ -30,7 +30,7 @@ public:
     std::size_t size() const { return live_; }
     void clear();
 
-private:
+  private:
     struct Entry {
         Routine::Handle h;
         Component* owner;

@@ -22,19 +22,19 @@ struct Time {
 // Where frame times come from: the window front end reads the wall clock, headless runs use
 // a virtual clock that advances by exactly one frame at a time.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds of real time since the previous call.
     virtual double next_frame_time() = 0;
 };
 
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(double frame_time = 1.0 / 60.0) : frame_time_(frame_time) {}
     double next_frame_time() override { return frame_time_; }
     void set_frame_time(double t) { frame_time_ = t; }
 
-private:
+  private:
     double frame_time_;
 };
 

@@ -38,7 +38,8 @@ Vec3 Transform::lossy_scale() const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -110,7 +111,8 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
     if (&to != &from) {
         // Moves the subtree's ownership; kept objects live in their own scene.
         std::vector<GameObject*> tree = detail::collect_tree(*owner_);
-        for (GameObject* o : tree) to.adopt(from.release(*o));
+        for (GameObject* o : tree)
+            to.adopt(from.release(*o));
     }
     parent_ = parent;
     if (parent) {

@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -67,7 +67,7 @@ public:
     void set_as_first_sibling() { set_sibling_index(0); }
     void set_as_last_sibling() { set_sibling_index(1 << 30); }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;

@@ -13,7 +13,7 @@ namespace engine {
 using PrefValue = std::variant<int, float, std::string>;
 
 class PrefStore {
-public:
+  public:
     virtual ~PrefStore() = default;
 
     int get_int(std::string_view key, int fallback = 0) const;
@@ -33,7 +33,7 @@ public:
     bool dirty() const { return !changed_.empty() || !removed_.empty() || cleared_; }
     const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
 
-protected:
+  protected:
     void put(std::string_view key, PrefValue v);
     void mark_saved() {
         changed_.clear();
@@ -51,7 +51,7 @@ protected:
 
 // Lives in memory only: for unit tests and runs that must not touch the player's file.
 class MemoryPrefStore final : public PrefStore {
-public:
+  public:
     bool save() override {
         mark_saved();
         return true;

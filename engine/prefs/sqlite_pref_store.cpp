@@ -24,8 +24,10 @@ bool exec(sqlite3* db, const char* sql, std::string& why) {
 }
 
 class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) == SQLITE_OK; }
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) == SQLITE_OK;
+    }
     ~Statement() { sqlite3_finalize(s_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -41,7 +43,7 @@ public:
         return rc == SQLITE_DONE;
     }
 
-private:
+  private:
     sqlite3_stmt* s_ = nullptr;
     bool ok_ = false;
 };
@@ -49,7 +51,8 @@ private:
 std::string column_bytes(sqlite3_stmt* s, int col) {
     const void* p = sqlite3_column_blob(s, col);
     int n = sqlite3_column_bytes(s, col);
-    return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
+    return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n))
+             : std::string();
 }
 
 std::string stamp() {
@@ -64,7 +67,8 @@ std::string stamp() {
 }  // namespace
 
 std::filesystem::path SqlitePrefStore::default_folder() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "snackshack";
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+        return std::filesystem::path(x) / "snackshack";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".local" / "share" / "snackshack";
     return std::filesystem::current_path() / "snackshack-data";
@@ -133,12 +137,19 @@ bool SqlitePrefStore::open_and_read(std::string& why) {
     while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
         std::string key = column_bytes(read.get(), 0);
         switch (sqlite3_column_int(read.get(), 1)) {
-            case kInt: load_value(std::move(key), sqlite3_column_int(read.get(), 2)); break;
-            case kFloat:
-                load_value(std::move(key), static_cast<float>(sqlite3_column_double(read.get(), 2)));
+            case kInt:
+                load_value(std::move(key), sqlite3_column_int(read.get(), 2));
                 break;
-            case kString: load_value(std::move(key), column_bytes(read.get(), 2)); break;
-            default: SNACK_WARN("preference store: skipping a value of unknown kind"); break;
+            case kFloat:
+                load_value(std::move(key),
+                           static_cast<float>(sqlite3_column_double(read.get(), 2)));
+                break;
+            case kString:
+                load_value(std::move(key), column_bytes(read.get(), 2));
+                break;
+            default:
+                SNACK_WARN("preference store: skipping a value of unknown kind");
+                break;
         }
     }
     if (rc != SQLITE_DONE) {

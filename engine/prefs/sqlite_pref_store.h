@@ -12,7 +12,7 @@ struct sqlite3;
 namespace engine {
 
 class SqlitePrefStore final : public PrefStore {
-public:
+  public:
     // Opens (or creates) the file and reads it. A damaged or unreadable file is moved aside
     // with an error line and the store starts empty; if even that fails the store runs in
     // memory and says so.
@@ -30,7 +30,7 @@ public:
     // The standard data folder: $XDG_DATA_HOME/snackshack, else ~/.local/share/snackshack.
     static std::filesystem::path default_folder();
 
-private:
+  private:
     bool open_and_read(std::string& why);
     void close();
     void move_aside(const std::string& why);

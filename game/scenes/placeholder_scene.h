@@ -9,7 +9,7 @@ namespace game {
 
 class SceneTimer : public engine::Component {
     SNACK_CLASS(SceneTimer)
-public:
+  public:
     std::string next_scene;
     double seconds = 0;
 
@@ -18,7 +18,7 @@ public:
         b.field("next_scene", &SceneTimer::next_scene).field("seconds", &SceneTimer::seconds);
     }
 
-private:
+  private:
     engine::Routine go_on();
 };
 
