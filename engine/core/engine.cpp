@@ -188,7 +188,7 @@ void Engine::process_destroys() {
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (auto& d : destroys_)
-        (d.due <= time_.time ? due : later).push_back(std::move(d));
+        (d.due <= time_.time + Time::kSlack ? due : later).push_back(std::move(d));
     destroys_ = std::move(later);
     for (auto& d : due) {
         if (d.obj) destroy_now(*d.obj);

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ std::size_t Invoker::size() const {
 void Invoker::tick(double now) {
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i)
-        if (!calls_[i].dead && calls_[i].due <= now) due.push_back(i);
+        if (!calls_[i].dead && calls_[i].due <= now + Time::kSlack) due.push_back(i);
     if (due.empty()) return;
     std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due

@@ -95,9 +95,9 @@ void Scheduler::resume_due(const Time& t) {
             case WaitKind::next_frame:
                 return now.frame_count > w.after_frame;
             case WaitKind::game_time:
-                return now.time >= w.until;
+                return now.time >= w.until - Time::kSlack;
             case WaitKind::real_time:
-                return now.unscaled_time >= w.until;
+                return now.unscaled_time >= w.until - Time::kSlack;
             case WaitKind::until:
                 return now.frame_count > w.after_frame && w.pred && w.pred();
             case WaitKind::child:

@@ -8,6 +8,9 @@ namespace engine {
 struct Time {
     static constexpr double kFixedStep = 0.02;
     static constexpr double kMaxFrameTime = 0.333;
+    // Summing frame times drifts by a few ulps; a wait due within this slack counts as due,
+    // so half a second is exactly 30 frames at 60 per second.
+    static constexpr double kSlack = 1e-9;
 
     double delta_time = 0;           // game seconds this frame (the fixed step inside fixed_update)
     double unscaled_delta_time = 0;  // real seconds this frame

@@ -34,7 +34,7 @@ class Statement {
     bool ok() const { return ok_; }
     sqlite3_stmt* get() { return s_; }
     void bind_bytes(int i, const std::string& b) {
-        sqlite3_bind_blob(s_, i, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(s_, i, b.data(), static_cast<int>(b.size()), SQLITE_STATIC);
     }
     bool run() {
         int rc = sqlite3_step(s_);
@@ -107,6 +107,11 @@ bool SqlitePrefStore::open_and_read(std::string& why) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // A write-ahead log needs one sync per save instead of several, and a crash mid-save
+    // leaves the last saved state intact.
+    std::string ignored;
+    exec(db_, "PRAGMA journal_mode=WAL", ignored);
+    exec(db_, "PRAGMA synchronous=FULL", ignored);
     {
         Statement check(db_, "PRAGMA quick_check");
         if (!check.ok()) {
@@ -125,7 +130,7 @@ bool SqlitePrefStore::open_and_read(std::string& why) {
     }
     if (!exec(db_,
               "CREATE TABLE IF NOT EXISTS prefs ("
-              " key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+              " key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
               why))
         return false;
     Statement read(db_, "SELECT key, kind, value FROM prefs");
