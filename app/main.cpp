@@ -1,39 +1,36 @@
-// snackshack: starts the game at the first scene of the build list.
+// snackshack: starts the game at the first scene of the build list, or plays a scenario.
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <iostream>
 
 #include "app/game_entry.h"
 #include "app/options.h"
+#include "app/store_setup.h"
+#include "engine/automation/inspect.h"
+#include "engine/automation/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/prefs/sqlite_pref_store.h"
-#include "game/scenes/build_list.h"
 
 namespace {
 
-std::unique_ptr<engine::PrefStore> open_store(const app::Options& o) {
-    namespace fs = std::filesystem;
-    fs::path folder =
-        o.data_dir.empty() ? engine::SqlitePrefStore::default_folder() : fs::path(o.data_dir);
-    fs::path file = folder / "prefs.sqlite";
-    if (o.fresh) {
-        // Never throw a player's progress away: the old file is kept beside the new one.
-        std::error_code ec;
-        if (fs::exists(file, ec)) {
-            fs::path backup = file;
-            backup += ".before-fresh";
-            fs::rename(file, backup, ec);
-            if (ec) {
-                SNACK_ERROR("--fresh: could not move " << file.string() << " aside ("
-                                                       << ec.message()
-                                                       << "); running on an empty store in memory");
-                return std::make_unique<engine::MemoryPrefStore>();
-            }
-        }
-    }
-    return std::make_unique<engine::SqlitePrefStore>(file);
+int run_scenario(engine::Engine& engine, const app::Options& opt) {
+    engine::ScenarioRunner runner(engine, game::scenario_hooks(engine), std::cout);
+    if (!runner.load_file(opt.scenario)) return 2;
+    return runner.run();
+}
+
+int run_headless(engine::Engine& engine, const app::Options& opt) {
+    std::string first = opt.scene.empty() ? engine.build_list().front() : opt.scene;
+    if (!engine.start(first)) return 2;
+    engine::VirtualClock clock;
+    long long frames = opt.frames    ? *opt.frames
+                       : opt.seconds ? static_cast<long long>(*opt.seconds * 60.0 + 0.5)
+                                     : 600;
+    for (long long i = 0; i < frames && !engine.quit_requested(); ++i)
+        engine.frame(clock.next_frame_time());
+    std::printf("ran %lld frames, scene '%s'\n", static_cast<long long>(engine.time().frame_count),
+                engine.active_scene().name().c_str());
+    return 0;
 }
 
 }  // namespace
@@ -55,23 +52,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opt.seed) engine.random().seed(*opt.seed);
-    engine.set_prefs(open_store(opt));
-
-    std::string first = opt.scene.empty() ? engine.build_list().front() : opt.scene;
-    if (!engine.start(first)) return 2;
+    engine.set_prefs(app::open_store(opt));
 
     if (!opt.headless) {
         std::fprintf(stderr, "no window yet: running headless\n");
         opt.headless = true;
     }
-    engine::VirtualClock clock;
-    long long frames = opt.frames    ? *opt.frames
-                       : opt.seconds ? static_cast<long long>(*opt.seconds * 60.0 + 0.5)
-                                     : 600;
-    for (long long i = 0; i < frames && !engine.quit_requested(); ++i)
-        engine.frame(clock.next_frame_time());
-    std::printf("ran %lld frames, scene '%s'\n", static_cast<long long>(engine.time().frame_count),
-                engine.active_scene().name().c_str());
+    int rc = opt.scenario.empty() ? run_headless(engine, opt) : run_scenario(engine, opt);
+    if (opt.inspect) engine::dump_scene(engine, std::cout);
     engine.quit();
-    return 0;
+    return rc;
 }

@@ -13,7 +13,8 @@ bool to_number(const std::string& s, double& out) {
 
 std::string usage() {
     return "usage: snackshack [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
-           "                  [--fresh] [--scene NAME] [--list-scenes] [--trace]\n";
+           "                  [--fresh] [--scene NAME] [--list-scenes] [--trace]\n"
+           "                  [--scenario FILE] [--inspect]\n";
 }
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -36,6 +37,11 @@ Options parse_options(const std::vector<std::string>& args) {
             o.list_scenes = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--inspect") {
+            o.inspect = true;
+        } else if (a == "--scenario") {
+            if (auto* v = value(i)) o.scenario = *v;
+            o.headless = true;
         } else if (a == "--data-dir") {
             if (auto* v = value(i)) o.data_dir = *v;
         } else if (a == "--scene") {

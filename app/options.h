@@ -12,6 +12,8 @@ struct Options {
     bool fresh = false;
     bool list_scenes = false;
     bool trace = false;
+    bool inspect = false;  // print the scene's objects after the run
+    std::string scenario;  // play this scenario file headless
     std::optional<unsigned long long> seed;
     std::string data_dir;
     std::optional<long long> frames;

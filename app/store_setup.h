@@ -1,0 +1,11 @@
+#pragma once
+// Opens the player's preference store for the command-line options.
+
+#include <memory>
+
+#include "app/options.h"
+#include "engine/prefs/pref_store.h"
+
+namespace app {
+std::unique_ptr<engine::PrefStore> open_store(const Options& o);
+}

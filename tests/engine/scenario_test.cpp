@@ -1,0 +1,141 @@
+#include <sstream>
+
+#include "engine/automation/scenario.h"
+#include "tests/engine/test_support.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Component {
+    SNACK_CLASS(Counter)
+  public:
+    int count = 0;
+    bool on = true;
+    std::string label = "hi";
+    static inline int made = 0;
+    void Bump() { ++count; }
+    void Add(int n) { count += n; }
+    void on_mouse_down() override { ++count; }
+    static void describe(ClassBuilder<Counter>& b) {
+        b.method("Bump", &Counter::Bump).method("Add", &Counter::Add);
+        b.field("count", &Counter::count).field("on", &Counter::on).field("label", &Counter::label);
+        b.static_field("made", &Counter::made);
+    }
+};
+
+struct ScenarioTest : ::testing::Test {
+    Engine e;
+    std::ostringstream out;
+    std::vector<std::string> pointer_log;
+    ScenarioHooks hooks;
+    ScenarioTest() {
+        e.register_scene("Room", [](Scene& s) {
+            s.create("Box").add_component<Counter>();
+            GameObject& shelf = s.create("Shelf");
+            s.create("Hidden Thing", &shelf.transform()).set_active(false);
+        });
+        e.register_scene("Hall", [](Scene&) {});
+        hooks.pointer_down = [this](Vec2 p) {
+            pointer_log.push_back("down " + std::to_string(int(p.x)));
+        };
+        hooks.pointer_move = [this](Vec2 p) {
+            pointer_log.push_back("move " + std::to_string(int(p.x)));
+        };
+        hooks.pointer_up = [this] { pointer_log.push_back("up"); };
+        hooks.take_sounds = [this] {
+            auto s = std::move(pending_sounds);
+            pending_sounds.clear();
+            return s;
+        };
+    }
+    std::vector<std::string> pending_sounds;
+    int run(const std::string& text) {
+        ScenarioRunner r(e, hooks, out);
+        if (!r.load_text(text)) return 2;
+        return r.run();
+    }
+};
+
+TEST_F(ScenarioTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
+    const char* bad[] = {
+        "wait soon",        "frobnicate",     "expect pref TotalCoin ~ 3", "drag A sideways",
+        "pointer left 1 2", "tap \"unclosed", "expect field NoDot == 1",   "key Escape twice"};
+    for (const char* line : bad) {
+        out.str("");
+        EXPECT_EQ(run(std::string("start Room\n") + line + "\n"), 2) << line;
+        EXPECT_NE(out.str().find("FAIL"), std::string::npos) << line;
+        EXPECT_EQ(out.str().find("ok"), std::string::npos) << line;  // nothing ran
+    }
+}
+
+TEST_F(ScenarioTest, ExpectationsOnScenesObjectsPrefsFieldsAndStatics) {
+    Counter::made = 3;
+    int rc = run(R"(# a comment
+seed 7
+start Room
+expect scene Room
+expect active Box
+expect inactive "Shelf/Hidden Thing"
+expect exists "Hidden Thing"
+expect missing Nobody
+pref set TotalCoin int 40
+expect pref TotalCoin == 40
+expect pref TotalCoin >= 39.5
+expect pref NeverSet == 0
+call Box Bump
+call Box Add 4
+call-class Counter Bump
+expect field Counter.count == 6
+expect field Counter.on == true
+expect field Counter.label == hi
+expect static Counter.made > 2
+start Hall
+expect scene Hall
+)");
+    EXPECT_EQ(rc, 0) << out.str();
+}
+
+TEST_F(ScenarioTest, FailedExpectationGivesOneAndGoesOn) {
+    int rc = run("start Room\nexpect scene Hall\nexpect pref TotalCoin == 1\nexpect active Box\n");
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(out.str().find(":2: expect scene Hall  FAIL: scene is 'Room'"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find(":4: expect active Box  ok"), std::string::npos);
+}
+
+TEST_F(ScenarioTest, UnknownObjectClassOrFieldStopsWithTwo) {
+    const char* cases[] = {"tap Nobody",
+                           "call Box Nope",
+                           "call-class Nobody Bump",
+                           "expect field Counter.nope == 1",
+                           "expect static Nobody.x == 1",
+                           "start NoSuchScene"};
+    for (const char* line : cases) {
+        out.str("");
+        EXPECT_EQ(run(std::string("start Room\n") + line + "\nexpect scene Room\n"), 2) << line;
+    }
+}
+
+TEST_F(ScenarioTest, PointerCommandsDriveTheHooks) {
+    e.register_scene("Far", [](Scene& s) { s.create("Box").transform().set_position({10, 0, 0}); });
+    int rc = run("start Far\ntap Box\ndrag Box by -10 0 0.05\npointer down 2 0\nrelease\n");
+    EXPECT_EQ(rc, 0) << out.str();
+    EXPECT_EQ(pointer_log, (std::vector<std::string>{"down 10", "up", "down 10", "move 6", "move 3",
+                                                     "move 0", "up", "down 2", "up"}));
+}
+
+TEST_F(ScenarioTest, SoundsCountSinceTheLastExpectation) {
+    hooks.take_sounds = [this] {
+        std::vector<std::string> s;
+        if (e.time().frame_count == 2) s.push_back("Ding");
+        if (e.time().frame_count == 2) s.push_back("Pop");
+        return s;
+    };
+    EXPECT_EQ(run("start Room\nframes 2\nexpect sound Ding\nexpect sound Pop\nframes 1\nexpect "
+                  "sound Ding\n"),
+              1);
+    EXPECT_NE(out.str().find(":6: expect sound Ding  FAIL"), std::string::npos) << out.str();
+}
+
+}  // namespace
