@@ -1,6 +1,7 @@
 #include "app/game_entry.h"
 
 #include "game/scenes/build_list.h"
+#include "game/shell/GameManager1.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void register_game(engine::Engine& engine) {
 
 engine::ScenarioHooks scenario_hooks(engine::Engine&) {
     engine::ScenarioHooks hooks;
+    hooks.session_field = [](const std::string& f) { return GameManager1::Instance().field(f); };
     return hooks;
 }
 

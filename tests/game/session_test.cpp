@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/pref_store.h"
+#include "game/shell/GameManager1.h"
+#include "game/shell/saved_keys.h"
+
+namespace {
+
+TEST(GameManager1Test, OneLazyInstanceWithItsStartValues) {
+    game::GameManager1& gm = game::GameManager1::Instance();
+    EXPECT_EQ(&gm, &game::GameManager1::Instance());
+    EXPECT_EQ(gm.level_no, 1);
+    EXPECT_EQ(gm._G_Machine, 0);
+    EXPECT_EQ(gm.is_old_position, (engine::Vec3{0, 0, 0}));
+    EXPECT_FALSE(gm.Tk_2d_Obj);
+    gm._G_Burger_Scene = gm._G_Fries_Scene = gm._G_Juice_Scene = 1;
+    gm.clear_round_flags();
+    EXPECT_EQ(gm._G_Burger_Scene + gm._G_Fries_Scene + gm._G_Juice_Scene, 0);
+    EXPECT_EQ(engine::to_number(*gm.field("level_no")), 1);
+    EXPECT_FALSE(gm.field("nope"));
+}
+
+TEST(SavedKeysTest, BuiltKeysAndAFreshInstall) {
+    EXPECT_EQ(game::keys::car(0), "car0");
+    EXPECT_EQ(game::keys::car(9), "car9");
+    EXPECT_EQ(game::keys::total_video("Lock_Injection"), "Lock_InjectiontotalVideo");
+    engine::MemoryPrefStore fresh;
+    for (const char* k :
+         {game::keys::Music, game::keys::ClickSound, game::keys::Lock_Level, game::keys::envir})
+        EXPECT_EQ(fresh.get_int(k), 0) << k;
+}
+
+}  // namespace
