@@ -179,3 +179,52 @@ TEST_F(LifecycleTest, TimeScaleCapAndFrameCount) {
 }
 
 }  // namespace
+
+namespace {
+
+struct StageScript : Component {
+    SNACK_CLASS(StageScript)
+
+  public:
+    Journal* j;
+    explicit StageScript(Journal* jj) : j(jj) {}
+    void fixed_update() override { j->push_back("fixed_update"); }
+    void update() override { j->push_back("update"); }
+    void late_update() override { j->push_back("late_update"); }
+    void on_destroy() override { j->push_back("destroyed"); }
+    void Call() { j->push_back("invoke"); }
+    static void describe(ClassBuilder<StageScript>& b) { b.method("Call", &StageScript::Call); }
+    Routine each_frame() {
+        for (;;) {
+            co_await next_frame();
+            j->push_back("routine");
+            co_await end_of_frame();
+            j->push_back("end_of_frame");
+        }
+    }
+};
+
+// One frame, every stage: the order scripts rely on.
+TEST_F(LifecycleTest, FrameOrderOfAllStages) {
+    Journal j;
+    struct Stages : Module {
+        Journal* j;
+        explicit Stages(Journal* jj) : j(jj) {}
+        void on_input(const Time&) override { j->push_back("input"); }
+        void on_fixed_step(double) override { j->push_back("physics"); }
+        void on_animate(const Time&) override { j->push_back("tweens"); }
+        void on_frame_end(const Time&) override { j->push_back("frame_end"); }
+    };
+    e.ensure_module<Stages>(&j);
+    auto& s = e.create_object("S").add_component<StageScript>(&j);
+    frames(1);
+    s.start_routine(s.each_frame());
+    s.invoke("Call", 0);
+    e.destroy(s);
+    j.clear();
+    e.frame(Time::kFixedStep);
+    EXPECT_EQ(j, (Journal{"input", "fixed_update", "physics", "update", "routine", "invoke",
+                          "tweens", "late_update", "end_of_frame", "frame_end", "destroyed"}));
+}
+
+}  // namespace
