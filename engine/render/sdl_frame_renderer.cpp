@@ -17,14 +17,19 @@ Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
 }
 
-// Texture sizes go in power-of-two steps of the longer side, so a sprite that grows or
-// shrinks under a tween is not rasterised again every frame.
+// Texture sizes go in steps (powers of two and one and a half times them) of the longer
+// side, nearest first, so a sprite that grows or shrinks under a tween is not rasterised
+// again every frame, and is never scaled by much more than a fifth.
 int size_step(float px) {
-    int want = static_cast<int>(std::ceil(std::max(px, 1.0f)));
-    int s = 16;
-    while (s < want && s < 2048)
-        s *= 2;
-    return s;
+    static const int steps[] = {16,  24,  32,  48,  64,   96,   128, 192,
+                                256, 384, 512, 768, 1024, 1536, 2048};
+    float want = std::max(px, 1.0f);
+    int best = steps[0];
+    for (int s : steps)
+        if (std::fabs(std::log(static_cast<float>(s) / want)) <
+            std::fabs(std::log(static_cast<float>(best) / want)))
+            best = s;
+    return best;
 }
 
 // Where a ray from (cx, cy) at angle a (radians) leaves the unit square.
@@ -248,11 +253,13 @@ void SdlFrameRenderer::draw(const DrawList& list, int screen_w, int screen_h) {
     SDL_RenderFillRect(r_, &view);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 
+    int clipped = -1;
     for (const DrawItem& it : list.items) {
-        if (it.space == DrawSpace::world)
-            SDL_RenderSetClipRect(r_, &view);
-        else
-            SDL_RenderSetClipRect(r_, nullptr);
+        int want_clip = it.space == DrawSpace::world ? 1 : 0;
+        if (want_clip != clipped) {
+            SDL_RenderSetClipRect(r_, want_clip ? &view : nullptr);
+            clipped = want_clip;
+        }
         Px dst = to_pixels(it, cam, screen_h);
         switch (it.kind) {
             case DrawItem::Kind::sprite:
