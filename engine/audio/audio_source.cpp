@@ -31,9 +31,16 @@ float AudioSource::effective_pitch() const {
     return std::clamp(pitch, -kMaxPitch, kMaxPitch);
 }
 
-VoiceId AudioSource::start(const std::string& name, float volume_scale, bool looping, Voice& out) {
+VoiceId AudioSource::start(const std::string& clip_name, float volume_scale, bool looping,
+                           Voice& out) {
+    if (!is_active_and_enabled()) {
+        // Nothing would ever stop it: switching the object off is what silences a source.
+        SNACK_TRACE("audio source on '" << name() << "' is switched off; '" << clip_name
+                                        << "' not played");
+        return 0;
+    }
     AudioSystem& sys = audio();
-    const AudioClip* c = sys.clips().find(name);
+    const AudioClip* c = sys.clips().find(clip_name);
     if (!c) return 0;
     out = Voice{};
     out.duration = c->duration;

@@ -55,7 +55,7 @@ class AudioSource : public Component {
     bool tick(double real_dt);
     float effective_volume(const Voice& v) const;
     float effective_pitch() const;
-    VoiceId start(const std::string& name, float volume_scale, bool looping, Voice& out);
+    VoiceId start(const std::string& clip_name, float volume_scale, bool looping, Voice& out);
     // False once the voice is over (and stopped).
     bool advance(Voice& v, double real_dt, bool looping);
     void stop_voice(Voice& v);

@@ -134,7 +134,11 @@ void Animator::check_transitions() {
 }
 
 void Animator::advance(float dt) {
-    if (state_ < 0) return;
+    if (state_ < 0) {
+        if (states_.empty()) return;
+        rebind();  // states were added after the animator came on
+        if (state_ < 0) return;
+    }
     check_transitions();
     const State& st = states_[static_cast<std::size_t>(state_)];
     std::shared_ptr<const AnimationClip> clip = st.clip;  // kept alive through callbacks

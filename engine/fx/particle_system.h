@@ -83,8 +83,8 @@ class ParticleSystem : public Component {
   private:
     friend class ParticleModule;
     bool tick(float dt);
-    void run_cycle(float from, float to);
-    void spawn(int n);
+    void run_cycle(float from, float to, float tail);
+    void spawn(int n, float age);
 
     std::vector<Particle> particles_;
     bool playing_ = false;
