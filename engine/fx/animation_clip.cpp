@@ -70,6 +70,11 @@ void AnimationSetters::add(std::string name, Setter setter) {
     table().setters[std::move(name)] = std::move(setter);
 }
 
+void AnimationSetters::remove(std::string_view name) {
+    auto& setters = table().setters;
+    if (auto it = setters.find(name); it != setters.end()) setters.erase(it);
+}
+
 const AnimationSetters::Setter* AnimationSetters::find(std::string_view name) {
     SetterTable& t = table();
     if (auto it = t.setters.find(name); it != t.setters.end()) return &it->second;

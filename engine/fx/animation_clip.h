@@ -13,6 +13,9 @@ namespace engine {
 
 class GameObject;
 
+// The setter name under which the sprite layer registers the sprite colour's alpha.
+inline constexpr std::string_view kSpriteAlphaSetter = "alpha";
+
 enum class AnimatedProperty {
     position_x,
     position_y,
@@ -62,15 +65,19 @@ struct AnimationClip {
                        Interpolation interp = Interpolation::linear);
     AnimationClip& add_named(std::string setter, std::vector<Keyframe> keys, std::string path = {},
                              Interpolation interp = Interpolation::linear);
+    AnimationClip& add_alpha(std::vector<Keyframe> keys, std::string path = {}) {
+        return add_named(std::string(kSpriteAlphaSetter), std::move(keys), std::move(path));
+    }
     AnimationClip& event(float time, std::string function, std::optional<int> arg = {});
 };
 
-// Float properties other layers animate by name: the sprite layer registers "alpha" (the
-// sprite colour's alpha), the UI its own. Program-wide, like the class registry.
+// Float properties other layers animate by name: the sprite layer registers
+// kSpriteAlphaSetter, the UI its own. Program-wide, like the class registry.
 class AnimationSetters {
   public:
     using Setter = std::function<void(GameObject&, float)>;
     static void add(std::string name, Setter setter);
+    static void remove(std::string_view name);
     // nullptr and a warning (once per name) when nothing registered that name.
     static const Setter* find(std::string_view name);
 };

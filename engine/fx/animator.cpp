@@ -12,7 +12,7 @@ const std::string kNoState;
 }  // namespace
 
 void Animator::describe(ClassBuilder<Animator>& b) {
-    b.method("Rebind", &Animator::rebind);
+    b.method("Rebind", &Animator::rebind).method("Restart", &Animator::restart);
 }
 
 void Animator::add_state(std::string name, AnimationClip clip, float state_speed) {
@@ -51,6 +51,13 @@ void Animator::rebind() {
         return;
     }
     enter(i, 0);
+}
+
+void Animator::restart() {
+    if (state_ < 0)
+        rebind();
+    else
+        enter(state_, 0);
 }
 
 void Animator::enter(int state, float normalized_time) {

@@ -46,6 +46,8 @@ class Animator : public Component {
     void play(std::string_view state, float normalized_time = 0);
     // Back to the default state's first frame, with the animated children looked up again.
     void rebind();
+    // The current state again from its first frame (the default state when there is none).
+    void restart();
 
     void set_bool(std::string_view name, bool v);
     bool get_bool(std::string_view name) const;

@@ -159,6 +159,12 @@ TEST_F(AnimatorFixture, DisabledFreezesAndReEnabledRestartsFromTheFirstFrame) {
     obj->set_active(true);
     e.frame(kDt);
     EXPECT_FLOAT_EQ(x(), 1.25f);
+
+    // And by hand, without switching anything off.
+    run(0.5);
+    a.restart();
+    e.frame(kDt);
+    EXPECT_FLOAT_EQ(x(), 1.25f);
 }
 
 TEST_F(AnimatorFixture, TimeScaleZeroFreezesUnlessOnRealTime) {
@@ -216,6 +222,7 @@ TEST_F(AnimatorFixture, BoolParametersAndClipEndsDriveTransitions) {
 TEST_F(AnimatorFixture, ActiveFlagsChildPathsAndNamedSetters) {
     GameObject& child = e.create_object("Lid", &obj->transform());
     float alpha = -1;
+    // A name of the test's own: the real "alpha" belongs to the sprite layer.
     AnimationSetters::add("test.alpha", [&](GameObject& o, float v) {
         if (&o == &child) alpha = v;
     });
@@ -229,6 +236,7 @@ TEST_F(AnimatorFixture, ActiveFlagsChildPathsAndNamedSetters) {
     run(0.25);
     EXPECT_FALSE(child.active_self());
     EXPECT_FLOAT_EQ(alpha, 0.5f);
+    AnimationSetters::remove("test.alpha");  // its captures die with this test
 }
 
 TEST_F(AnimatorFixture, BadNamesWarnAndPlaybackGoesOn) {
