@@ -72,4 +72,3 @@ BENCHMARK(BM_Store10000WritesThenSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
