@@ -110,6 +110,16 @@ void Input::push(const InputEvent& e) {
     get().pending_.push_back(e);
 }
 
+void Input::release_all() {
+    Input& in = get();
+    for (const auto& f : in.touches_.fingers())
+        if (f.touch.phase != TouchPhase::ended)
+            in.pending_.push_back(InputEvent::up(f.touch.position, f.touch.finger_id));
+    for (int i = 0; i < kKeyCount; ++i)
+        if (in.keys_.held(static_cast<Key>(i)))
+            in.pending_.push_back(InputEvent::key_up(static_cast<Key>(i)));
+}
+
 InputScript& Input::script() {
     return get().script_;
 }

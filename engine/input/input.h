@@ -56,6 +56,8 @@ class Input : public Module {
     // --- backends ---
     static void push(const InputEvent& e);
     static InputScript& script();
+    // Lets go of every held key and finger at the next frame (the window lost focus).
+    static void release_all();
 
     void on_input(const Time& t) override;
 

@@ -19,6 +19,11 @@ InputScript& InputScript::tap(std::int64_t frame, Vec2 pos, int finger) {
         .at_frame(frame + 1, InputEvent::up(pos, finger));
 }
 
+InputScript& InputScript::hold(std::int64_t frame, Vec2 pos, int frames, int finger) {
+    return at_frame(frame, InputEvent::down(pos, finger))
+        .at_frame(frame + std::max(1, frames), InputEvent::up(pos, finger));
+}
+
 InputScript& InputScript::drag(std::int64_t frame, Vec2 from, Vec2 to, int steps, int finger) {
     steps = std::max(1, steps);
     at_frame(frame, InputEvent::down(from, finger));

@@ -22,6 +22,8 @@ class InputScript {
     // Down at `frame` on `from`, one move per frame reaching `to` after `steps` frames, up on
     // `to` in the frame after the last move.
     InputScript& drag(std::int64_t frame, Vec2 from, Vec2 to, int steps, int finger = 0);
+    // Down at `frame`, up at the same point `frames` later (at least one).
+    InputScript& hold(std::int64_t frame, Vec2 pos, int frames, int finger = 0);
     // Key down at `frame`, up `hold_frames` later (at least one).
     InputScript& key(std::int64_t frame, Key k, int hold_frames = 1);
 

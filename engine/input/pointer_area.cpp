@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 
 namespace engine {
+
+void PointerArea::awake() {
+    Input::get();
+}
 
 bool PointerArea::contains(Vec2 world) const {
     Vec3 s = transform().lossy_scale();

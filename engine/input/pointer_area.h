@@ -19,6 +19,8 @@ class PointerArea : public Component {
     int sorting_layer = 0;
     int sorting_order = 0;
 
+    // Installs the input layer, which presses these boxes.
+    void awake() override;
     bool contains(Vec2 world) const;
 };
 

@@ -56,6 +56,7 @@ bool TouchTracker::apply(const InputEvent& e, bool multi_touch) {
                 return true;
             }
             if (f->touch.phase == TouchPhase::ended) return false;
+            if (e.position == f->touch.position) return true;
             f->touch.delta_position += e.position - f->touch.position;
             f->touch.position = e.position;
             if (f->touch.phase == TouchPhase::stationary) f->touch.phase = TouchPhase::moved;

@@ -38,11 +38,12 @@ class Services : public Module {
     // A fresh set of fakes (more-games address from the settings given), owned here.
     static FakeServices& install_fakes(Settings settings = {});
     static DesktopServices& install_desktop(Settings settings);
-    // Single services, for a test that needs its own (the caller keeps them alive).
-    void set(Advertising* a) { ads_ = a; }
-    void set(Vibration* v) { vibration_ = v; }
-    void set(Sharing* s) { sharing_ = s; }
-    void set(Device* d) { device_ = d; }
+    // Single services, for a test that needs its own (the caller keeps them alive);
+    // nullptr puts back the no-op.
+    void set(Advertising* a) { ads_ = a ? a : &null_ads_; }
+    void set(Vibration* v) { vibration_ = v ? v : &null_vibration_; }
+    void set(Sharing* s) { sharing_ = s ? s : &null_sharing_; }
+    void set(Device* d) { device_ = d ? d : &null_device_; }
     void set_settings(Settings s) { settings_ = std::move(s); }
 
     // Delivers what finished since the last frame (rewarded videos, screenshots).

@@ -231,3 +231,37 @@ TEST_F(InputPointer, SwitchingMultiTouchOffLetsGoOfTheSecondFinger) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A layer that lays out a pointable object from inside its own frame hook, as a tween's
+// completion might: the input layer installs itself in the middle of the module walk.
+class SpawnsAPointerArea : public Module {
+  public:
+    void on_animate(const Time&) override {
+        if (done_) return;
+        done_ = true;
+        create_object("Late").add_component<PointerArea>();
+    }
+
+  private:
+    bool done_ = false;
+};
+
+class Quiet : public Module {};
+
+TEST(InputInstall, PointerAreaMadeInsideAModuleHookInstallsInput) {
+    Engine e;
+    e.ensure_module<SpawnsAPointerArea>();
+    e.ensure_module<Quiet>();  // one more after it, so the walk must go on past the spawner
+    ASSERT_EQ(e.module<Input>(), nullptr);
+    e.frame(1.0 / 60);
+    EXPECT_NE(e.module<Input>(), nullptr);
+    Input::push(InputEvent::down({0, 0}));
+    e.frame(1.0 / 60);
+    EXPECT_TRUE(Input::get_mouse_button_down(0));
+}
+
+}  // namespace
+}  // namespace engine

@@ -46,6 +46,7 @@ TEST(InputState, MouseButtonAndTouchPhasesPerFrame) {
     Input::script()
         .at_frame(1, InputEvent::down(a))
         .at_frame(2, InputEvent::move(b))
+        .at_frame(3, InputEvent::move(b))  // no movement: still stationary
         .at_frame(4, InputEvent::up(b))
         .at_frame(6, InputEvent::move({300, 10}));  // a hovering mouse moves the position
     struct Row {
@@ -88,6 +89,20 @@ TEST(InputState, EventsPushedBetweenFramesCountInTheNextFrame) {
     e.frame(kDt);
     EXPECT_FALSE(Input::get_key_down(Key::a));
     EXPECT_TRUE(Input::get_key(Key::a));
+}
+
+TEST(InputState, ReleaseAllLetsGoAtTheNextFrame) {
+    Engine e;
+    Input::script().at_frame(1, InputEvent::key_down(Key::left_arrow));
+    Input::script().at_frame(1, InputEvent::down({10, 10}));
+    e.frame(kDt);
+    Input::release_all();
+    e.frame(kDt);
+    EXPECT_TRUE(Input::get_key_up(Key::left_arrow));
+    EXPECT_TRUE(Input::get_mouse_button_up(0));
+    e.frame(kDt);
+    EXPECT_FALSE(Input::any_key());
+    EXPECT_EQ(Input::touch_count(), 0);
 }
 
 TEST(InputState, TimedEventsFollowRealTimeEvenWhenTheGameIsFrozen) {
