@@ -1,8 +1,10 @@
 #pragma once
 // Sends press, drag and release to what a finger pressed. The object hit at the press keeps
 // the finger until it lifts, even when the finger wanders off it; a release over the same
-// object is also a click. The mouse hooks go with the first finger only (the one that is the
-// mouse); the pointer hooks go with every finger that counts.
+// object is also a click (on_pointer_click, the "mouse up as button" of scripts). Drag calls
+// come every frame between the press frame and the release frame, moved or not. The mouse
+// hooks go with the first finger only (the one that is the mouse); the pointer hooks go with
+// every finger that counts. An object destroyed or deactivated while held loses the finger.
 
 #include <vector>
 
