@@ -450,14 +450,12 @@ void Engine::switch_scene(const std::string& name) {
         Ref<GameObject> alive(r);
         if (alive) destroy_now(*r);
     }
-    for (Module* m : module_order_)
-        m->on_scene_unloaded(*scene_);
+    each_module([&](Module& m) { m.on_scene_unloaded(*scene_); });
     compact_components();
     scene_ = std::make_unique<Scene>(*this, name, build_index_or_minus(name));
     auto it = builders_.find(name);
     build_batch([&] { it->second(*scene_); });
-    for (Module* m : module_order_)
-        m->on_scene_loaded(*scene_);
+    each_module([&](Module& m) { m.on_scene_loaded(*scene_); });
     SNACK_TRACE("scene '" << name << "' loaded with " << scene_->object_count() << " objects");
 }
 
@@ -491,8 +489,7 @@ void Engine::frame(double real_dt) {
     time_.delta_time = game_dt;
     time_.time += game_dt;
 
-    for (Module* m : module_order_)
-        m->on_input(time_);
+    each_module([&](Module& m) { m.on_input(time_); });
     run_starts();
 
     fixed_accumulator_ += game_dt;
@@ -504,8 +501,7 @@ void Engine::frame(double real_dt) {
         each_live([](Component& c) {
             if (c.started_) c.fixed_update();
         });
-        for (Module* m : module_order_)
-            m->on_fixed_step(Time::kFixedStep);
+        each_module([&](Module& m) { m.on_fixed_step(Time::kFixedStep); });
         time_.in_fixed_step = false;
         time_.delta_time = game_dt;
     }
@@ -520,14 +516,12 @@ void Engine::frame(double real_dt) {
     });
     scheduler_.resume_due(time_);
     invoker_.tick(time_.time);
-    for (Module* m : module_order_)
-        m->on_animate(time_);
+    each_module([&](Module& m) { m.on_animate(time_); });
     each_live([](Component& c) {
         if (c.started_) c.late_update();
     });
     scheduler_.resume_end_of_frame(time_);
-    for (Module* m : module_order_)
-        m->on_frame_end(time_);
+    each_module([&](Module& m) { m.on_frame_end(time_); });
 
     process_destroys();
     tick_async_loads();

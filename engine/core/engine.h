@@ -156,6 +156,13 @@ class Engine {
     std::size_t component_count() const { return live_components_; }
 
   private:
+    // Indexed, so that a module installed from inside another module's hook cannot
+    // invalidate the walk.
+    template <class F>
+    void each_module(F f) {
+        for (std::size_t i = 0; i < module_order_.size(); ++i)
+            f(*module_order_[i]);
+    }
     void for_each_active(const std::function<bool(GameObject&)>& f) const;
     void run_starts();
     template <class F>
