@@ -6,9 +6,11 @@
 
 namespace engine {
 class Engine;
-}
+struct FakeServices;
+}  // namespace engine
 
 namespace game {
 void register_game(engine::Engine& engine);
-engine::ScenarioHooks scenario_hooks(engine::Engine& engine);
+// fakes: the advertising and device fakes the scenario drives (null when not faked).
+engine::ScenarioHooks scenario_hooks(engine::Engine& engine, engine::FakeServices* fakes);
 }  // namespace game

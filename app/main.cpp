@@ -10,11 +10,15 @@
 #include "engine/automation/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/services/fake_services.h"
+#include "engine/services/services.h"
+#include "engine/services/settings.h"
 
 namespace {
 
-int run_scenario(engine::Engine& engine, const app::Options& opt) {
-    engine::ScenarioRunner runner(engine, game::scenario_hooks(engine), std::cout);
+int run_scenario(engine::Engine& engine, const app::Options& opt, engine::FakeServices* fakes) {
+    engine::ScenarioRunner runner(engine, game::scenario_hooks(engine, fakes), std::cout);
     if (!runner.load_file(opt.scenario)) return 2;
     return runner.run();
 }
@@ -54,11 +58,21 @@ int main(int argc, char** argv) {
     if (opt.seed) engine.random().seed(*opt.seed);
     engine.set_prefs(app::open_store(opt));
 
+    engine::Input::get();
+    // Headless runs and scenarios get the recording fakes (adverts decided by the script);
+    // the window gets the desktop placeholders.
+    engine::Settings settings = engine::Settings::load(engine::Settings::default_file());
+    engine::FakeServices* fakes = nullptr;
+    if (opt.headless || !opt.scenario.empty())
+        fakes = &engine::Services::install_fakes(settings);
+    else
+        engine::Services::install_desktop(settings);
+
     if (!opt.headless) {
         std::fprintf(stderr, "no window yet: running headless\n");
         opt.headless = true;
     }
-    int rc = opt.scenario.empty() ? run_headless(engine, opt) : run_scenario(engine, opt);
+    int rc = opt.scenario.empty() ? run_headless(engine, opt) : run_scenario(engine, opt, fakes);
     if (opt.inspect) engine::dump_scene(engine, std::cout);
     engine.quit();
     return rc;

@@ -139,3 +139,48 @@ TEST_F(ScenarioTest, SoundsCountSinceTheLastExpectation) {
 }
 
 }  // namespace
+
+#include "engine/automation/runtime_hooks.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_area.h"
+#include "engine/services/fake_services.h"
+#include "engine/services/services.h"
+
+namespace {
+
+// The runtime's own hooks: taps reach objects through the input layer, adverts go to the fake.
+TEST(ScenarioRuntimeHooks, TapsReachObjectsAndAdvertsAreChecked) {
+    Engine e;
+    Input::get();
+    FakeServices& fakes = Services::install_fakes();
+    e.register_scene("Room", [](Scene& s) {
+        GameObject& b = s.create("Button");
+        b.transform().set_position({2, 1, 0});
+        b.add_component<PointerArea>(Vec2{1, 1});
+        b.add_component<Counter>();
+    });
+    std::ostringstream out;
+    ScenarioRunner r(e, runtime_scenario_hooks(&fakes), out);
+    ASSERT_TRUE(r.load_text(R"(start Room
+tap Button
+expect field Counter.count == 1
+pointer down 0 0
+pointer up 0 0
+expect field Counter.count == 1
+hold Button 0.2
+expect field Counter.count == 2
+call Button Bump
+expect ad interstitial Mode1
+expect ad banner hidden
+)"));
+    EXPECT_EQ(r.run(), 1) << out.str();  // only the interstitial was never shown
+    EXPECT_NE(out.str().find("no interstitial 'Mode1' was shown"), std::string::npos) << out.str();
+    Services::ads().show_interstitial("Mode1");
+    Services::ads().show_banner();
+    std::ostringstream out2;
+    ScenarioRunner r2(e, runtime_scenario_hooks(&fakes), out2);
+    ASSERT_TRUE(r2.load_text("start Room\nexpect ad interstitial Mode1\nexpect ad banner shown\n"));
+    EXPECT_EQ(r2.run(), 0) << out2.str();
+}
+
+}  // namespace
