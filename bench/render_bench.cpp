@@ -24,13 +24,13 @@ bool checker(const std::string&, int w, int h, std::vector<std::uint8_t>& rgba) 
     return true;
 }
 
-DrawList scene_list() {
-    DrawList list;
+RenderList scene_list() {
+    RenderList list;
     list.camera.world_height = 10;
     list.camera.pw = 1280;
     list.camera.ph = 720;
     for (int i = 0; i < 2000; ++i) {
-        DrawItem s;
+        RenderItem s;
         s.sprite = std::to_string(i % 20);
         s.sprite.insert(0, "s");
         s.center = {static_cast<float>((i * 37) % 160) / 10.0f - 8.0f,
@@ -40,8 +40,8 @@ DrawList scene_list() {
         list.items.push_back(s);
     }
     for (int i = 0; i < 200; ++i) {
-        DrawItem u;
-        u.space = DrawSpace::screen;
+        RenderItem u;
+        u.space = RenderSpace::screen;
         u.sprite = std::to_string(i % 10);
         u.sprite.insert(0, "ui");
         u.center = {static_cast<float>(40 + (i * 61) % 1200),
@@ -55,7 +55,7 @@ DrawList scene_list() {
 void BM_OurRenderer(benchmark::State& state) {
     OffscreenTarget target(1280, 720);
     SdlFrameRenderer renderer(target.renderer(), checker);
-    DrawList list = scene_list();
+    RenderList list = scene_list();
     renderer.draw(list, 1280, 720);  // textures made once
     for (auto _ : state)
         renderer.draw(list, 1280, 720);
@@ -76,15 +76,15 @@ void BM_DirectSdl(benchmark::State& state) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         tex.push_back(t);
     }
-    DrawList list = scene_list();
+    RenderList list = scene_list();
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         int i = 0;
-        for (const DrawItem& it : list.items) {
+        for (const RenderItem& it : list.items) {
             float ppu = 72;
             SDL_FRect d;
-            if (it.space == DrawSpace::world)
+            if (it.space == RenderSpace::world)
                 d = {640 + it.center.x * ppu - 32, 360 - it.center.y * ppu - 32, 64.8f, 64.8f};
             else
                 d = {it.center.x - 48, 720 - it.center.y - 24, 96, 48};

@@ -133,10 +133,10 @@ SDL_Texture* SdlFrameRenderer::text_texture(const std::string& text, int px, Col
     return t;
 }
 
-SdlFrameRenderer::Px SdlFrameRenderer::to_pixels(const DrawItem& it, const CameraView& cam,
+SdlFrameRenderer::Px SdlFrameRenderer::to_pixels(const RenderItem& it, const CameraView& cam,
                                                  int screen_h) const {
     float cx, cy, w, h;
-    if (it.space == DrawSpace::world) {
+    if (it.space == RenderSpace::world) {
         float ppu = cam.world_height > 0 ? cam.ph / cam.world_height : 1;
         cx = cam.px + cam.pw / 2 + (it.center.x - cam.center.x) * ppu;
         cy = cam.py + cam.ph / 2 + (it.center.y - cam.center.y) * ppu;
@@ -152,14 +152,14 @@ SdlFrameRenderer::Px SdlFrameRenderer::to_pixels(const DrawItem& it, const Camer
     return {cx - std::fabs(w) / 2, top - std::fabs(h) / 2, w, h};
 }
 
-void SdlFrameRenderer::draw_radial(SDL_Texture* tex, const DrawItem& it, Px dst) {
+void SdlFrameRenderer::draw_radial(SDL_Texture* tex, const RenderItem& it, Px dst) {
     // Centre of the sweep and the range of angles it covers, in unit coordinates with y up.
     int k = ((it.fill_origin % 4) + 4) % 4;
     float cx = 0.5f, cy = 0.5f, lo = 0, sweep = 360;
-    if (it.fill == FillMethod::radial360) {
+    if (it.fill == RenderFill::radial360) {
         const float starts[] = {-90, 0, 90, 180};  // bottom, right, top, left
         lo = starts[k];
-    } else if (it.fill == FillMethod::radial180) {
+    } else if (it.fill == RenderFill::radial180) {
         const float ccx[] = {0.5f, 0, 0.5f, 1}, ccy[] = {0, 0.5f, 1, 0.5f},
                     los[] = {0, -90, 180, 90};
         cx = ccx[k], cy = ccy[k], lo = los[k], sweep = 180;
@@ -170,7 +170,7 @@ void SdlFrameRenderer::draw_radial(SDL_Texture* tex, const DrawItem& it, Px dst)
     float amount = clamp01(it.fill_amount);
     if (amount <= 0) return;
     // A full circle starts where it ends; a partial one starts at its clockwise-first edge.
-    float start = it.fill == FillMethod::radial360 ? lo : (it.clockwise ? lo + sweep : lo);
+    float start = it.fill == RenderFill::radial360 ? lo : (it.clockwise ? lo + sweep : lo);
     float dir = it.clockwise ? -1.0f : 1.0f;
     int segments = std::max(2, static_cast<int>(std::ceil(48 * amount * sweep / 360)));
     SDL_Color col{byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a)};
@@ -192,16 +192,16 @@ void SdlFrameRenderer::draw_radial(SDL_Texture* tex, const DrawItem& it, Px dst)
                        static_cast<int>(idx.size()));
 }
 
-void SdlFrameRenderer::draw_sprite(const DrawItem& it, Px dst, float rotation) {
+void SdlFrameRenderer::draw_sprite(const RenderItem& it, Px dst, float rotation) {
     SDL_Texture* tex = texture_for(it.sprite, dst.w, dst.h);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
     SDL_SetTextureAlphaMod(tex, byte(it.color.a));
     bool fx = it.flip_x != (dst.w < 0), fy = it.flip_y != (dst.h < 0);
     float w = std::fabs(dst.w), h = std::fabs(dst.h);
-    if (it.fill == FillMethod::radial90 || it.fill == FillMethod::radial180 ||
-        it.fill == FillMethod::radial360) {
-        DrawItem flipped = it;
+    if (it.fill == RenderFill::radial90 || it.fill == RenderFill::radial180 ||
+        it.fill == RenderFill::radial360) {
+        RenderItem flipped = it;
         flipped.flip_x = fx;
         flipped.flip_y = fy;
         draw_radial(tex, flipped, {dst.x, dst.y, w, h});
@@ -212,7 +212,7 @@ void SdlFrameRenderer::draw_sprite(const DrawItem& it, Px dst, float rotation) {
     SDL_Rect src{0, 0, tw, th};
     SDL_FRect d{dst.x, dst.y, w, h};
     float a = clamp01(it.fill_amount);
-    if (it.fill == FillMethod::horizontal && a < 1) {
+    if (it.fill == RenderFill::horizontal && a < 1) {
         int keep = static_cast<int>(std::lround(tw * a));
         float kw = w * a;
         if (it.fill_origin == 1) {  // from the right
@@ -221,7 +221,7 @@ void SdlFrameRenderer::draw_sprite(const DrawItem& it, Px dst, float rotation) {
         }
         src.w = keep;
         d.w = kw;
-    } else if (it.fill == FillMethod::vertical && a < 1) {
+    } else if (it.fill == RenderFill::vertical && a < 1) {
         int keep = static_cast<int>(std::lround(th * a));
         float kh = h * a;
         if (it.fill_origin == 1) {  // from the top
@@ -238,7 +238,7 @@ void SdlFrameRenderer::draw_sprite(const DrawItem& it, Px dst, float rotation) {
     SDL_RenderCopyExF(r_, tex, &src, &d, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlFrameRenderer::draw(const DrawList& list, int screen_w, int screen_h) {
+void SdlFrameRenderer::draw(const RenderList& list, int screen_w, int screen_h) {
     ++frame_;
     const CameraView& cam = list.camera;
     SDL_RenderSetClipRect(r_, nullptr);
@@ -254,27 +254,27 @@ void SdlFrameRenderer::draw(const DrawList& list, int screen_w, int screen_h) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 
     int clipped = -1;
-    for (const DrawItem& it : list.items) {
-        int want_clip = it.space == DrawSpace::world ? 1 : 0;
+    for (const RenderItem& it : list.items) {
+        int want_clip = it.space == RenderSpace::world ? 1 : 0;
         if (want_clip != clipped) {
             SDL_RenderSetClipRect(r_, want_clip ? &view : nullptr);
             clipped = want_clip;
         }
         Px dst = to_pixels(it, cam, screen_h);
         switch (it.kind) {
-            case DrawItem::Kind::sprite:
+            case RenderItem::Kind::sprite:
                 draw_sprite(it, dst, it.rotation);
                 break;
-            case DrawItem::Kind::rect: {
+            case RenderItem::Kind::rect: {
                 SDL_SetRenderDrawColor(r_, byte(it.color.r), byte(it.color.g), byte(it.color.b),
                                        byte(it.color.a));
                 SDL_FRect d{dst.x, dst.y, std::fabs(dst.w), std::fabs(dst.h)};
                 SDL_RenderFillRectF(r_, &d);
                 break;
             }
-            case DrawItem::Kind::text: {
+            case RenderItem::Kind::text: {
                 float px = it.font_size;
-                if (it.space == DrawSpace::world && cam.world_height > 0)
+                if (it.space == RenderSpace::world && cam.world_height > 0)
                     px *= cam.ph / cam.world_height;
                 int tw = 0, th = 0;
                 SDL_Texture* t =

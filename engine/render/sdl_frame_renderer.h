@@ -1,5 +1,5 @@
 #pragma once
-// Draws a DrawList with an SDL renderer: the window's, or a software renderer on an
+// Draws a RenderList with an SDL renderer: the window's, or a software renderer on an
 // offscreen surface for headless runs and screenshots. Sprite pictures come from a raster
 // function (the SVG cache) and are kept as textures per size step.
 
@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,7 +33,7 @@ class SdlFrameRenderer {
     SdlFrameRenderer(const SdlFrameRenderer&) = delete;
     SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
 
-    void draw(const DrawList& list, int screen_w, int screen_h);
+    void draw(const RenderList& list, int screen_w, int screen_h);
     std::size_t texture_count() const { return textures_.size(); }
 
   private:
@@ -42,9 +42,9 @@ class SdlFrameRenderer {
     };
     SDL_Texture* texture_for(const std::string& sprite, float px_w, float px_h);
     SDL_Texture* text_texture(const std::string& text, int px, Color c, int& w, int& h);
-    void draw_sprite(const DrawItem& it, Px dst, float rotation);
-    void draw_radial(SDL_Texture* tex, const DrawItem& it, Px dst);
-    Px to_pixels(const DrawItem& it, const CameraView& cam, int screen_h) const;
+    void draw_sprite(const RenderItem& it, Px dst, float rotation);
+    void draw_radial(SDL_Texture* tex, const RenderItem& it, Px dst);
+    Px to_pixels(const RenderItem& it, const CameraView& cam, int screen_h) const;
     TTF_Font* font(int px);
 
     SDL_Renderer* r_;

@@ -19,7 +19,7 @@ bool solid_green(const std::string&, int w, int h, std::vector<std::uint8_t>& rg
 struct FrameRendererTest : ::testing::Test {
     OffscreenTarget target{320, 180};
     SdlFrameRenderer renderer{target.renderer(), solid_green};
-    DrawList list;
+    RenderList list;
     FrameRendererTest() {
         list.camera.world_height = 10;  // 18 px per unit
         list.camera.pw = 320;
@@ -31,7 +31,7 @@ struct FrameRendererTest : ::testing::Test {
 
 TEST_F(FrameRendererTest, WorldSpritesLandWhereTheCameraPutsThem) {
     ASSERT_TRUE(target.ok());
-    DrawItem s;
+    RenderItem s;
     s.sprite = "coin";
     s.center = {2, 0};  // 36 px right of the centre
     s.size = {2, 2};
@@ -45,19 +45,19 @@ TEST_F(FrameRendererTest, WorldSpritesLandWhereTheCameraPutsThem) {
 TEST_F(FrameRendererTest, FillsTintsAndLetterbox) {
     list.camera.px = 40;  // bars left and right
     list.camera.pw = 240;
-    DrawItem bar;
-    bar.space = DrawSpace::screen;
+    RenderItem bar;
+    bar.space = RenderSpace::screen;
     bar.sprite = "bar";
     bar.center = {160, 90};
     bar.size = {100, 20};
-    bar.fill = FillMethod::horizontal;
+    bar.fill = RenderFill::horizontal;
     bar.fill_amount = 0.5f;
     bar.color = {1, 0, 1, 1};  // tint: green times magenta is black
     list.items.push_back(bar);
-    DrawItem pie = bar;
+    RenderItem pie = bar;
     pie.center = {160, 40};
     pie.size = {40, 40};
-    pie.fill = FillMethod::radial360;
+    pie.fill = RenderFill::radial360;
     pie.fill_amount = 0.25f;  // a quarter, clockwise from the bottom: the bottom-left quarter
     pie.color = Color::white();
     list.items.push_back(pie);
@@ -72,9 +72,9 @@ TEST_F(FrameRendererTest, FillsTintsAndLetterbox) {
 
 TEST_F(FrameRendererTest, TextDrawsSomething) {
     if (default_font_path().empty()) GTEST_SKIP() << "no font installed";
-    DrawItem t;
-    t.kind = DrawItem::Kind::text;
-    t.space = DrawSpace::screen;
+    RenderItem t;
+    t.kind = RenderItem::Kind::text;
+    t.space = RenderSpace::screen;
     t.sprite = "100%";
     t.center = {160, 90};
     t.size = {200, 40};

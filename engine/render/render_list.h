@@ -9,21 +9,21 @@
 
 namespace engine {
 
-enum class DrawSpace { world, screen };
+enum class RenderSpace { world, screen };
 
 // How much of a sprite shows (images with a fill amount).
-enum class FillMethod { none, horizontal, vertical, radial90, radial180, radial360 };
+enum class RenderFill { none, horizontal, vertical, radial90, radial180, radial360 };
 
-struct DrawItem {
+struct RenderItem {
     enum class Kind { sprite, rect, text } kind = Kind::sprite;
-    DrawSpace space = DrawSpace::world;
+    RenderSpace space = RenderSpace::world;
     std::string sprite;  // sprite name (sprite) or the text (text)
     Vec2 center;         // world units, or screen pixels with the origin at the bottom left
     Vec2 size;           // full size, same units
     float rotation = 0;  // degrees, counter-clockwise
     Color color = Color::white();
     bool flip_x = false, flip_y = false;
-    FillMethod fill = FillMethod::none;
+    RenderFill fill = RenderFill::none;
     float fill_amount = 1;
     int fill_origin =
         0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: start edge
@@ -40,9 +40,9 @@ struct CameraView {
     float px = 0, py = 0, pw = 1280, ph = 720;
 };
 
-struct DrawList {
+struct RenderList {
     CameraView camera;
-    std::vector<DrawItem> items;
+    std::vector<RenderItem> items;
     void clear() { items.clear(); }
 };
 
