@@ -1,5 +1,6 @@
 #include "engine/media/sprite_raster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/media/svg_cache.h"
