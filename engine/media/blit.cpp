@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -26,40 +27,33 @@ std::uint32_t solid_pixel(const Quad& q) {
     return pack(premultiply(c));
 }
 
-// Averages four premultiplied pixels with weights fx, fy in 0..256.
-std::uint32_t bilerp(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
-                     std::uint32_t fx, std::uint32_t fy) {
-    std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
-    std::uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t c = ((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 +
-                          ((p01 >> shift) & 0xFF) * w01 + ((p11 >> shift) & 0xFF) * w11;
-        out |= ((c + 32768) >> 16) << shift;
-    }
-    return out;
+// Blends two premultiplied pixels, f in 0..256 towards b, two channels per multiply.
+inline std::uint32_t lerp_px(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    std::uint32_t g = 256 - f;
+    std::uint32_t rb = ((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8;
+    std::uint32_t ag = ((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f;
+    return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
 }
 
 struct Texels {
     const Surface* tex = nullptr;
     IRect src{};
 
-    std::uint32_t nearest(float u, float v) const {
-        int x = std::clamp(static_cast<int>(u * src.w), 0, src.w - 1);
-        int y = std::clamp(static_cast<int>(v * src.h), 0, src.h - 1);
-        return tex->row(src.y + y)[src.x + x];
+    // Texel (x, y) of the source part, x and y clamped to its edges.
+    std::uint32_t at(std::int64_t x, std::int64_t y) const {
+        x = std::clamp<std::int64_t>(x, 0, src.w - 1);
+        y = std::clamp<std::int64_t>(y, 0, src.h - 1);
+        return tex->row(src.y + static_cast<int>(y))[src.x + x];
     }
-    std::uint32_t bilinear(float u, float v) const {
-        float fx = u * src.w - 0.5f, fy = v * src.h - 0.5f;
-        float x0f = std::floor(fx), y0f = std::floor(fy);
-        int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
-        auto wx = static_cast<std::uint32_t>((fx - x0f) * 256.0f);
-        auto wy = static_cast<std::uint32_t>((fy - y0f) * 256.0f);
-        int xa = std::clamp(x0, 0, src.w - 1), xb = std::clamp(x0 + 1, 0, src.w - 1);
-        int ya = std::clamp(y0, 0, src.h - 1), yb = std::clamp(y0 + 1, 0, src.h - 1);
-        const std::uint32_t* ra = tex->row(src.y + ya) + src.x;
-        const std::uint32_t* rb = tex->row(src.y + yb) + src.x;
-        return bilerp(ra[xa], ra[xb], rb[xa], rb[xb], wx, wy);
+    // Filtered read at 16.16 texel coordinates (texel centres at +0.5).
+    std::uint32_t bilinear(std::int64_t u, std::int64_t v) const {
+        u -= 32768, v -= 32768;
+        std::int64_t x0 = u >> 16, y0 = v >> 16;
+        auto fx = static_cast<std::uint32_t>(((u & 0xFFFF) + 128) >> 8);
+        auto fy = static_cast<std::uint32_t>(((v & 0xFFFF) + 128) >> 8);
+        std::uint32_t top = lerp_px(at(x0, y0), at(x0 + 1, y0), fx);
+        std::uint32_t bottom = lerp_px(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
+        return lerp_px(top, bottom, fy);
     }
 };
 
@@ -76,7 +70,75 @@ bool span_of(float a, float b, float& lo, float& hi) {
     return lo <= hi;
 }
 
-// Unturned and unmasked: each destination row reads one texture row with a fixed step.
+// Blends one row of texels picked by a column table. Kept out of line so the row loop gets
+// the registers to itself.
+template <bool Modulated>
+[[gnu::noinline]] void blend_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict srow,
+                                 const int* __restrict cols, int n, Modulation m) {
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t p = srow[cols[i]];
+        if constexpr (Modulated) p = modulate(p, m.a, m.r, m.g, m.b);
+        d[i] = blend_over_branchless(d[i], p);
+    }
+}
+
+// One texel per pixel (drawn at the texture's own size): a straight run the compiler can
+// vectorise.
+[[gnu::noinline]] void blend_run(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                                 int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = blend_over_branchless(d[i], s[i]);
+}
+
+// A turned row read with nearest sampling; pixels whose texel falls outside are skipped.
+[[gnu::noinline]] void sample_row(std::uint32_t* __restrict d, int n, const Texels& t,
+                                  std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                                  Modulation m) {
+    const auto w16 = static_cast<std::uint64_t>(t.src.w) << 16;
+    const auto h16 = static_cast<std::uint64_t>(t.src.h) << 16;
+    const std::uint32_t* base = t.tex->row(t.src.y) + t.src.x;
+    const auto stride = static_cast<std::int64_t>(t.tex->width());
+    const bool plain = m.identity();
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        if (static_cast<std::uint64_t>(u) >= w16 || static_cast<std::uint64_t>(v) >= h16) continue;
+        std::uint32_t p = base[(v >> 16) * stride + (u >> 16)];
+        if (p == 0) continue;
+        if (!plain) p = modulate(p, m.a, m.r, m.g, m.b);
+        d[i] = blend_over(d[i], p);
+    }
+}
+
+// The same with bilinear filtering; texels away from the edges are read without clamping.
+[[gnu::noinline]] void filter_row(std::uint32_t* __restrict d, int n, const Texels& t,
+                                  std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                                  Modulation m) {
+    const auto w16 = static_cast<std::uint64_t>(t.src.w) << 16;
+    const auto h16 = static_cast<std::uint64_t>(t.src.h) << 16;
+    const std::uint32_t* base = t.tex->row(t.src.y) + t.src.x;
+    const auto stride = static_cast<std::int64_t>(t.tex->width());
+    const bool plain = m.identity();
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        if (static_cast<std::uint64_t>(u) >= w16 || static_cast<std::uint64_t>(v) >= h16) continue;
+        std::int64_t fu = u - 32768, fv = v - 32768;
+        std::int64_t x0 = fu >> 16, y0 = fv >> 16;
+        std::uint32_t p;
+        if (x0 >= 0 && y0 >= 0 && x0 + 1 < t.src.w && y0 + 1 < t.src.h) {
+            auto fx = static_cast<std::uint32_t>(((fu & 0xFFFF) + 128) >> 8);
+            auto fy = static_cast<std::uint32_t>(((fv & 0xFFFF) + 128) >> 8);
+            const std::uint32_t* r0 = base + y0 * stride + x0;
+            const std::uint32_t* r1 = r0 + stride;
+            if ((r0[0] | r0[1] | r1[0] | r1[1]) == 0) continue;
+            p = lerp_px(lerp_px(r0[0], r0[1], fx), lerp_px(r1[0], r1[1], fx), fy);
+        } else {
+            p = t.bilinear(u, v);
+        }
+        if (p == 0) continue;
+        if (!plain) p = modulate(p, m.a, m.r, m.g, m.b);
+        d[i] = blend_over(d[i], p);
+    }
+}
+
+// Unturned and unmasked: each destination row reads one texture row through a column table.
 void draw_axis_aligned(Surface& dst, const Texels* t, const Quad& q, float left, float top,
                        float width, float height) {
     IRect clip = dst.clip();
@@ -91,31 +153,37 @@ void draw_axis_aligned(Surface& dst, const Texels* t, const Quad& q, float left,
         if (c >> 24 == 0) return;
         for (int y = y0; y < y1; ++y) {
             std::uint32_t* d = dst.row(y);
-            for (int x = x0; x < x1; ++x)
-                d[x] = blend_over(d[x], c);
+            if (c >> 24 == 255) {
+                std::fill(d + x0, d + x1, c);
+            } else {
+                for (int x = x0; x < x1; ++x)
+                    d[x] = blend_over(d[x], c);
+            }
         }
         return;
     }
     Modulation m = modulation_for(q);
     if (m.a == 0) return;
     const IRect& s = t->src;
-    // 16.16 fixed-point texel column of the first pixel centre, and the step per pixel.
     double step_u = s.w / static_cast<double>(width);
     double step_v = s.h / static_cast<double>(height);
-    auto u_start = static_cast<std::int64_t>(((x0 + 0.5) - left) * step_u * 65536.0);
-    auto u_step = static_cast<std::int64_t>(step_u * 65536.0);
+    thread_local std::vector<int> cols;
+    cols.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        int tx = std::clamp(static_cast<int>(((x + 0.5) - left) * step_u), 0, s.w - 1);
+        cols[static_cast<std::size_t>(x - x0)] = q.flip_x ? s.w - 1 - tx : tx;
+    }
+    bool unit_step = !q.flip_x && x1 - x0 > 0 && cols[x1 - x0 - 1] - cols[0] == x1 - x0 - 1;
     for (int y = y0; y < y1; ++y) {
         int ty = std::clamp(static_cast<int>(((y + 0.5) - top) * step_v), 0, s.h - 1);
         if (q.flip_y) ty = s.h - 1 - ty;
         const std::uint32_t* srow = t->tex->row(s.y + ty) + s.x;
-        std::uint32_t* d = dst.row(y);
-        std::int64_t u = u_start;
-        for (int x = x0; x < x1; ++x, u += u_step) {
-            int tx = std::min(static_cast<int>(u >> 16), s.w - 1);
-            if (q.flip_x) tx = s.w - 1 - tx;
-            std::uint32_t p = srow[tx];
-            if (p == 0) continue;
-            d[x] = blend_over(d[x], m.apply(p));
+        if (unit_step && m.identity()) {
+            blend_run(dst.row(y) + x0, srow + cols[0], x1 - x0);
+        } else if (m.identity()) {
+            blend_row<false>(dst.row(y) + x0, srow, cols.data(), x1 - x0, m);
+        } else {
+            blend_row<true>(dst.row(y) + x0, srow, cols.data(), x1 - x0, m);
         }
     }
 }
@@ -145,20 +213,19 @@ void draw_quad(Surface& dst, const Surface* texture, const Quad& q) {
         return;
     }
 
-    // General path: map each pixel centre back into the rectangle's normalised (s, t).
-    float c = std::cos(turn * kDeg2Rad), sn = std::sin(turn * kDeg2Rad);
-    float kx = 1.0f / (q.w * q.scale.x), ky = 1.0f / (q.h * q.scale.y);
+    // General path: map each pixel centre back into the rectangle's normalised (s, t):
     // s = pivot.x + (cos*dx - sin*dy) * kx and t = pivot.y + (sin*dx + cos*dy) * ky, where
     // (dx, dy) runs from the pivot to the pixel centre; along a row both are linear in x.
-    float ds_dx = c * kx, dt_dx = sn * ky;
+    double c = std::cos(turn * kDeg2Rad), sn = std::sin(turn * kDeg2Rad);
+    double kx = 1.0 / (q.w * q.scale.x), ky = 1.0 / (q.h * q.scale.y);
+    double ds_dx = c * kx, dt_dx = sn * ky;
 
     // Bounding box of the turned rectangle, clipped.
-    float min_x = 1e30f, max_x = -1e30f, min_y = 1e30f, max_y = -1e30f;
+    float min_y = 1e30f, max_y = -1e30f;
     for (float cs : {0.0f, 1.0f})
         for (float ct : {0.0f, 1.0f}) {
             float lx = (cs - q.pivot.x) * q.w * q.scale.x, ly = (ct - q.pivot.y) * q.h * q.scale.y;
-            float sx = px + c * lx + sn * ly, sy = py - sn * lx + c * ly;
-            min_x = std::min(min_x, sx), max_x = std::max(max_x, sx);
+            float sy = py - static_cast<float>(sn) * lx + static_cast<float>(c) * ly;
             min_y = std::min(min_y, sy), max_y = std::max(max_y, sy);
         }
     IRect clip = dst.clip();
@@ -170,25 +237,48 @@ void draw_quad(Surface& dst, const Surface* texture, const Quad& q) {
     std::uint32_t solid = t ? 0 : solid_pixel(q);
     if (t ? m.a == 0 : solid >> 24 == 0) return;
     bool bilinear = t && q.sampling == Sampling::bilinear;
+    // Texture coordinates step in 16.16 texel units; a flip mirrors them.
+    double tw = t ? t->src.w : 1, th = t ? t->src.h : 1;
+    double su = (q.flip_x ? -1 : 1) * tw * 65536.0, sv = (q.flip_y ? -1 : 1) * th * 65536.0;
+    double ou = q.flip_x ? tw * 65536.0 : 0, ov = q.flip_y ? th * 65536.0 : 0;
+    auto du = static_cast<std::int64_t>(ds_dx * su), dv = static_cast<std::int64_t>(dt_dx * sv);
+    const auto w16 = static_cast<std::uint64_t>(tw) << 16, h16 = static_cast<std::uint64_t>(th)
+                                                                 << 16;
 
     for (int y = y0; y < y1; ++y) {
-        float dy = (y + 0.5f) - py;
-        float s0 = q.pivot.x + (-c * px - sn * dy) * kx;  // s = s0 + ds_dx * (x + 0.5)
-        float t0 = q.pivot.y + (-sn * px + c * dy) * ky;
+        double dy = (y + 0.5) - py;
+        double s0 = q.pivot.x + (-c * px - sn * dy) * kx;  // s = s0 + ds_dx * (x + 0.5)
+        double t0 = q.pivot.y + (-sn * px + c * dy) * ky;
         float lo = static_cast<float>(clip.x), hi = static_cast<float>(clip.right() - 1);
-        if (!span_of(s0, ds_dx, lo, hi) || !span_of(t0, dt_dx, lo, hi)) continue;
+        if (!span_of(static_cast<float>(s0), static_cast<float>(ds_dx), lo, hi) ||
+            !span_of(static_cast<float>(t0), static_cast<float>(dt_dx), lo, hi))
+            continue;
         int xa = std::max(clip.x, static_cast<int>(std::floor(lo)));
         int xb = std::min(clip.right() - 1, static_cast<int>(std::ceil(hi)));
+        double sa = s0 + ds_dx * (xa + 0.5), ta = t0 + dt_dx * (xa + 0.5);
+        auto u = static_cast<std::int64_t>(ou + sa * su);
+        auto v = static_cast<std::int64_t>(ov + ta * sv);
         std::uint32_t* d = dst.row(y);
-        for (int x = xa; x <= xb; ++x) {
-            float s = s0 + ds_dx * (x + 0.5f), tt = t0 + dt_dx * (x + 0.5f);
-            if (s < 0 || s >= 1 || tt < 0 || tt >= 1) continue;
-            if (masked && !q.fill.contains(s, 1 - tt)) continue;
+        if (t && !masked) {
+            if (bilinear)
+                filter_row(d + xa, xb - xa + 1, *t, u, v, du, dv, m);
+            else
+                sample_row(d + xa, xb - xa + 1, *t, u, v, du, dv, m);
+            continue;
+        }
+        for (int x = xa; x <= xb; ++x, u += du, v += dv) {
+            // Outside the texture is outside the quad (unsigned compare catches negatives).
+            if (static_cast<std::uint64_t>(u) >= w16 || static_cast<std::uint64_t>(v) >= h16)
+                continue;
+            if (masked) {
+                double fs = s0 + ds_dx * (x + 0.5), ft = t0 + dt_dx * (x + 0.5);
+                if (!q.fill.contains(static_cast<float>(fs), static_cast<float>(1 - ft))) continue;
+            }
             std::uint32_t p = solid;
             if (t) {
-                float u = q.flip_x ? 1 - s : s, v = q.flip_y ? 1 - tt : tt;
-                p = m.apply(bilinear ? t->bilinear(u, v) : t->nearest(u, v));
+                p = bilinear ? t->bilinear(u, v) : t->at(u >> 16, v >> 16);
                 if (p == 0) continue;
+                p = m.apply(p);
             }
             d[x] = blend_over(d[x], p);
         }
