@@ -142,10 +142,10 @@ template <bool Modulated>
 void draw_axis_aligned(Surface& dst, const Texels* t, const Quad& q, float left, float top,
                        float width, float height) {
     IRect clip = dst.clip();
-    int x0 = std::max(clip.x, static_cast<int>(std::ceil(left - 0.5f)));
-    int x1 = std::min(clip.right(), static_cast<int>(std::ceil(left + width - 0.5f)));
-    int y0 = std::max(clip.y, static_cast<int>(std::ceil(top - 0.5f)));
-    int y1 = std::min(clip.bottom(), static_cast<int>(std::ceil(top + height - 0.5f)));
+    int x0 = std::max(clip.x, to_pixel(std::ceil(left - 0.5f)));
+    int x1 = std::min(clip.right(), to_pixel(std::ceil(left + width - 0.5f)));
+    int y0 = std::max(clip.y, to_pixel(std::ceil(top - 0.5f)));
+    int y1 = std::min(clip.bottom(), to_pixel(std::ceil(top + height - 0.5f)));
     if (x0 >= x1 || y0 >= y1) return;
 
     if (!t) {
@@ -192,6 +192,8 @@ void draw_axis_aligned(Surface& dst, const Texels* t, const Quad& q, float left,
 
 void draw_quad(Surface& dst, const Surface* texture, const Quad& q) {
     if (dst.empty() || !(q.w > 0) || !(q.h > 0) || q.scale.x == 0 || q.scale.y == 0) return;
+    for (float v : {q.x, q.y, q.w, q.h, q.rotation, q.scale.x, q.scale.y, q.pivot.x, q.pivot.y})
+        if (!std::isfinite(v)) return;
     if (q.fill.method != FillMethod::none && q.fill.amount <= 0) return;
     Texels texels;
     if (texture) {
@@ -229,8 +231,8 @@ void draw_quad(Surface& dst, const Surface* texture, const Quad& q) {
             min_y = std::min(min_y, sy), max_y = std::max(max_y, sy);
         }
     IRect clip = dst.clip();
-    int y0 = std::max(clip.y, static_cast<int>(std::floor(min_y)));
-    int y1 = std::min(clip.bottom(), static_cast<int>(std::ceil(max_y)));
+    int y0 = std::max(clip.y, to_pixel(std::floor(min_y)));
+    int y1 = std::min(clip.bottom(), to_pixel(std::ceil(max_y)));
     if (y0 >= y1) return;
 
     Modulation m = modulation_for(q);
@@ -253,8 +255,8 @@ void draw_quad(Surface& dst, const Surface* texture, const Quad& q) {
         if (!span_of(static_cast<float>(s0), static_cast<float>(ds_dx), lo, hi) ||
             !span_of(static_cast<float>(t0), static_cast<float>(dt_dx), lo, hi))
             continue;
-        int xa = std::max(clip.x, static_cast<int>(std::floor(lo)));
-        int xb = std::min(clip.right() - 1, static_cast<int>(std::ceil(hi)));
+        int xa = std::max(clip.x, to_pixel(std::floor(lo)));
+        int xb = std::min(clip.right() - 1, to_pixel(std::ceil(hi)));
         double sa = s0 + ds_dx * (xa + 0.5), ta = t0 + dt_dx * (xa + 0.5);
         auto u = static_cast<std::int64_t>(ou + sa * su);
         auto v = static_cast<std::int64_t>(ov + ta * sv);

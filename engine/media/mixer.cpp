@@ -11,7 +11,7 @@ void add_voice(Voice& v, std::span<float> out, int channels, int output_rate) {
     const std::vector<float>& s = v.clip->samples;
     const auto n = static_cast<double>(s.size());
     const double step = v.pitch * static_cast<double>(v.clip->sample_rate) / output_rate;
-    const float gain = std::max(v.volume, 0.0f);
+    const float gain = v.volume > 0 ? v.volume : 0.0f;  // also turns NaN into silence
     const std::size_t frames = out.size() / static_cast<std::size_t>(channels);
     double pos = v.position;
     for (std::size_t f = 0; f < frames; ++f) {
@@ -47,14 +47,15 @@ void mix(std::span<Voice> voices, std::span<float> out, float master_volume, int
     if (channels < 1 || output_rate <= 0) return;
     for (Voice& v : voices) {
         if (!v.playing || !v.clip || v.clip->samples.empty() || v.clip->sample_rate <= 0) continue;
-        if (!(v.pitch > 0)) continue;
+        if (!(v.pitch > 0) || !std::isfinite(v.pitch)) continue;
+        if (!(v.position >= 0)) v.position = 0;  // negative or NaN starts from the top
         if (!v.loop && v.position >= static_cast<double>(v.clip->samples.size())) {
             v.playing = false;
             continue;
         }
         add_voice(v, out, channels, output_rate);
     }
-    const float master = std::max(master_volume, 0.0f);
+    const float master = master_volume > 0 ? master_volume : 0.0f;
     for (float& x : out)
         x = std::clamp(x * master, -1.0f, 1.0f);
 }

@@ -16,10 +16,10 @@ void ring(Surface& dst, Vec2 centre, float outer, float inner, Color c) {
     Rgba8 base = premultiply(c);
     if (base.a == 0) return;
     IRect clip = dst.clip();
-    int y0 = std::max(clip.y, static_cast<int>(std::floor(centre.y - outer)));
-    int y1 = std::min(clip.bottom(), static_cast<int>(std::ceil(centre.y + outer)));
-    int x0 = std::max(clip.x, static_cast<int>(std::floor(centre.x - outer)));
-    int x1 = std::min(clip.right(), static_cast<int>(std::ceil(centre.x + outer)));
+    int y0 = std::max(clip.y, to_pixel(std::floor(centre.y - outer)));
+    int y1 = std::min(clip.bottom(), to_pixel(std::ceil(centre.y + outer)));
+    int x0 = std::max(clip.x, to_pixel(std::floor(centre.x - outer)));
+    int x1 = std::min(clip.right(), to_pixel(std::ceil(centre.x + outer)));
     std::uint32_t solid = pack(base);
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* d = dst.row(y);
@@ -59,8 +59,8 @@ void fill_polygon(Surface& dst, std::span<const Vec2> points, Color c) {
     for (Vec2 p : points)
         min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
     IRect clip = dst.clip();
-    int y0 = std::max(clip.y, static_cast<int>(std::floor(min_y)));
-    int y1 = std::min(clip.bottom(), static_cast<int>(std::ceil(max_y)));
+    int y0 = std::max(clip.y, to_pixel(std::floor(min_y)));
+    int y1 = std::min(clip.bottom(), to_pixel(std::ceil(max_y)));
     struct Crossing {
         float x;
         int winding;
@@ -82,8 +82,8 @@ void fill_polygon(Surface& dst, std::span<const Vec2> points, Color c) {
             winding += xs[i].winding;
             if (winding == 0) continue;
             // Pixels whose centres lie between the two crossings.
-            int xa = std::max(clip.x, static_cast<int>(std::ceil(xs[i].x - 0.5f)));
-            int xb = std::min(clip.right(), static_cast<int>(std::ceil(xs[i + 1].x - 0.5f)));
+            int xa = std::max(clip.x, to_pixel(std::ceil(xs[i].x - 0.5f)));
+            int xb = std::min(clip.right(), to_pixel(std::ceil(xs[i + 1].x - 0.5f)));
             for (int x = xa; x < xb; ++x)
                 d[x] = blend_over(d[x], px);
         }

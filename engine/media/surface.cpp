@@ -23,10 +23,12 @@ Color unpremultiply(Rgba8 p) {
 }
 
 IRect IRect::intersect(IRect o) const {
+    // In 64 bits so rectangles reaching past the int range cannot overflow.
+    auto r = [](int a, int len) { return static_cast<long long>(a) + len; };
     int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    int x1 = std::min(right(), o.right()), y1 = std::min(bottom(), o.bottom());
+    long long x1 = std::min(r(x, w), r(o.x, o.w)), y1 = std::min(r(y, h), r(o.y, o.h));
     if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
+    return {x0, y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
 Surface::Surface(int width, int height)

@@ -8,6 +8,7 @@
 // Premultiplied alpha keeps blending to one multiply-add per channel and makes filtered
 // sampling correct at transparent edges.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,13 @@ class Surface {
     std::vector<std::uint32_t> pixels_;
     IRect clip_{};
 };
+
+// Pixel coordinates from float positions, safe for any input: far-off values are held to a
+// range no surface reaches and NaN counts as 0, so the cast can never overflow.
+inline int to_pixel(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e8, 1.0e8));
+}
 
 // Source-over of a premultiplied pixel onto another: dst = src + dst * (1 - src.a).
 inline std::uint32_t blend_over(std::uint32_t dst, std::uint32_t src) {

@@ -280,6 +280,9 @@ class Renderer {
 
 }  // namespace
 
+constexpr std::size_t kMaxClipSeconds = 120;
+constexpr std::size_t kMaxClipSamples = kMaxClipSeconds * kSampleRate;
+
 Clip synthesize(std::string_view description, std::string_view name) {
     Parser parser(name);
     struct Placed {
@@ -294,6 +297,11 @@ Clip synthesize(std::string_view description, std::string_view name) {
         std::size_t start = seg->layered ? prev_start : cursor;
         auto per_note = static_cast<std::size_t>(std::llround(seg->note_seconds * kSampleRate));
         std::size_t seg_end = start + per_note * seg->notes.size();
+        if (seg_end > kMaxClipSamples) {
+            SNACK_WARN("sound \"" << name << "\": longer than " << kMaxClipSeconds
+                                  << " s; segment \"" << text << "\" skipped");
+            continue;
+        }
         prev_start = start;
         cursor = std::max(cursor, seg_end);
         end = std::max(end, seg_end);

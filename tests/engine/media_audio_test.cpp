@@ -82,6 +82,7 @@ TEST(MediaSynth, BadSegmentsAreSkippedWithAWarning) {
         {"noise 0.2 sine", 0, "unknown word \"sine\""},
         {"tone 440 100000", 0, "duration out of range"},
         {"+", 0, "nothing after"},
+        {"rest 60; rest 60; rest 1", 120, "longer than 120 s"},
     };
     for (const auto& c : cases) {
         log::Capture cap;
@@ -182,6 +183,8 @@ TEST(MediaMixer, VolumesSumAndClip) {
         {"clipped low", {{&neg, 1}, {&neg, 1}, {&neg, 1}}, 1, -1.0f},
         {"cancel out", {{&half, 1}, {&neg, 1}}, 1, 0.0f},
         {"muted", {{&half, 1}}, 0, 0.0f},
+        {"not a volume", {{&half, NAN}, {&half, 1}}, 1, 0.5f},
+        {"not a master volume", {{&half, 1}}, NAN, 0.0f},
     };
     for (const auto& c : cases) {
         std::vector<Voice> voices;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -125,11 +126,21 @@ TEST(MediaBlit, ClipsAtSurfaceEdgesAndClipRect) {
         IRect clip;    // empty: whole surface
     };
     const Case cases[] = {
-        {-2, -2, 0, 4, {}},         {6, 6, 0, 4, {}},
-        {-3, 5, 0, 3, {}},          {-1000, 1000, 0, 0, {}},
-        {6, 6, 90, 4, {}},          {-2, -2, 180, 4, {}},
-        {0, 0, 0, 4, {1, 1, 2, 2}}, {0, 0, 90, 4, {1, 1, 2, 2}},
+        {-2, -2, 0, 4, {}},
+        {6, 6, 0, 4, {}},
+        {-3, 5, 0, 3, {}},
+        {-1000, 1000, 0, 0, {}},
+        {6, 6, 90, 4, {}},
+        {-2, -2, 180, 4, {}},
+        {0, 0, 0, 4, {1, 1, 2, 2}},
+        {0, 0, 90, 4, {1, 1, 2, 2}},
         {2, 2, 0, 0, {0, 0, 2, 2}},
+        // Positions no real quad has must neither fault nor draw.
+        {1e30f, 0, 0, 0, {}},
+        {-1e30f, -1e30f, 45, 0, {}},
+        {NAN, 0, 0, 0, {}},
+        {0, 0, NAN, 0, {}},
+        {0, 0, INFINITY, 0, {}},
     };
     Surface tex = numbered_texture();
     for (const auto& c : cases) {
