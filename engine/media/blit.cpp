@@ -194,7 +194,7 @@ void draw_quad(Surface& dst, const Surface* texture, const Quad& q) {
     if (dst.empty() || !(q.w > 0) || !(q.h > 0) || q.scale.x == 0 || q.scale.y == 0) return;
     for (float v : {q.x, q.y, q.w, q.h, q.rotation, q.scale.x, q.scale.y, q.pivot.x, q.pivot.y})
         if (!std::isfinite(v)) return;
-    if (q.fill.method != FillMethod::none && q.fill.amount <= 0) return;
+    if (q.fill.method != FillMask::Method::none && q.fill.amount <= 0) return;
     Texels texels;
     if (texture) {
         texels.tex = texture;

@@ -33,6 +33,10 @@ struct Quad {
         q.x = x_, q.y = y_, q.w = w_, q.h = h_;
         return q;
     }
+    // Centred on (cx, cy), turning about its middle.
+    static Quad centred(float cx, float cy, float w_, float h_) {
+        return at(cx - w_ / 2, cy - h_ / 2, w_, h_);
+    }
 };
 
 // Draws `texture` (or, when it is null, a solid rectangle of the tint) source-over.

@@ -16,16 +16,16 @@ struct Sweep {
 
 // Every radial fill is a sector about a pivot; the origin picks the pivot and where the
 // sweep begins, the direction flag which way it turns.
-Sweep sweep_for(FillMethod m, int origin, bool cw) {
+Sweep sweep_for(FillMask::Method m, int origin, bool cw) {
     int k = ((origin % 4) + 4) % 4;
     float fk = static_cast<float>(k);
     switch (m) {
-        case FillMethod::radial90: {
+        case FillMask::Method::radial90: {
             static constexpr float corner[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             float s = 90 - 90 * fk;
             return {corner[k][0], corner[k][1], cw ? s : s - 90, 90};
         }
-        case FillMethod::radial180: {
+        case FillMask::Method::radial180: {
             static constexpr float edge[4][2] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
             return {edge[k][0], edge[k][1], cw ? 180 - 90 * fk : -90 * fk, 180};
         }
@@ -37,12 +37,12 @@ Sweep sweep_for(FillMethod m, int origin, bool cw) {
 }  // namespace
 
 bool FillMask::contains(float u, float v) const {
-    if (amount >= 1 || method == FillMethod::none) return true;
+    if (amount >= 1 || method == FillMask::Method::none) return true;
     if (amount <= 0) return false;
     switch (method) {
-        case FillMethod::horizontal:
+        case FillMask::Method::horizontal:
             return origin == 1 ? u >= 1 - amount : u <= amount;
-        case FillMethod::vertical:
+        case FillMask::Method::vertical:
             return origin == 1 ? v >= 1 - amount : v <= amount;
         default:
             break;

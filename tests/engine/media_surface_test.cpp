@@ -248,7 +248,7 @@ TEST(MediaBlit, BilinearBlendsNeighboursAndKeepsFlatColour) {
 }
 
 struct MaskCase {
-    FillMethod method;
+    FillMask::Method method;
     int origin;
     bool clockwise;
     float amount, u, v;
@@ -256,7 +256,7 @@ struct MaskCase {
 };
 
 TEST(MediaFillMask, SectorsAndBarsByOrigin) {
-    using M = FillMethod;
+    using M = FillMask::Method;
     const MaskCase cases[] = {
         {M::horizontal, 0, true, 0.3f, 0.2f, 0.5f, true},
         {M::horizontal, 0, true, 0.3f, 0.4f, 0.5f, false},
@@ -312,11 +312,11 @@ TEST(MediaFillMask, BlitDrawsOnlyTheFilledPartAndFollowsTheTurn) {
         blit(dst, white, q);
         return dst;
     };
-    Surface left = drawn({FillMethod::horizontal, 0.5f, 0, true}, 0);
-    Surface bottom = drawn({FillMethod::vertical, 0.25f, 0, true}, 0);
-    Surface right_half = drawn({FillMethod::radial360, 0.5f, 2, true}, 0);
+    Surface left = drawn({FillMask::Method::horizontal, 0.5f, 0, true}, 0);
+    Surface bottom = drawn({FillMask::Method::vertical, 0.25f, 0, true}, 0);
+    Surface right_half = drawn({FillMask::Method::radial360, 0.5f, 2, true}, 0);
     // Turned a quarter counter-clockwise, the image's left half lies at the bottom.
-    Surface turned = drawn({FillMethod::horizontal, 0.5f, 0, true}, 90);
+    Surface turned = drawn({FillMask::Method::horizontal, 0.5f, 0, true}, 90);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             ASSERT_EQ(left.at(x, y).a != 0, x < 4) << x << "," << y;
@@ -324,8 +324,8 @@ TEST(MediaFillMask, BlitDrawsOnlyTheFilledPartAndFollowsTheTurn) {
             ASSERT_EQ(right_half.at(x, y).a != 0, x >= 4) << x << "," << y;
             ASSERT_EQ(turned.at(x, y).a != 0, y >= 4) << x << "," << y;
         }
-    EXPECT_EQ(drawn_pixels(drawn({FillMethod::radial360, 0, 0, true}, 0)), 0);
-    EXPECT_EQ(drawn_pixels(drawn({FillMethod::radial360, 0.25f, 0, true}, 0)), 16);
+    EXPECT_EQ(drawn_pixels(drawn({FillMask::Method::radial360, 0, 0, true}, 0)), 0);
+    EXPECT_EQ(drawn_pixels(drawn({FillMask::Method::radial360, 0.25f, 0, true}, 0)), 16);
 }
 
 TEST(MediaShapes, CirclesAndPolygonsCoverTheirArea) {
