@@ -194,6 +194,9 @@ void draw_quad(Surface& dst, const Surface* texture, const Quad& q) {
     if (dst.empty() || !(q.w > 0) || !(q.h > 0) || q.scale.x == 0 || q.scale.y == 0) return;
     for (float v : {q.x, q.y, q.w, q.h, q.rotation, q.scale.x, q.scale.y, q.pivot.x, q.pivot.y})
         if (!std::isfinite(v)) return;
+    // Smaller than a thousandth of a pixel across: nothing to see, and it keeps the texture
+    // steps below far within range.
+    if (std::fabs(q.w * q.scale.x) < 1e-3f || std::fabs(q.h * q.scale.y) < 1e-3f) return;
     if (q.fill.method != FillMask::Method::none && q.fill.amount <= 0) return;
     Texels texels;
     if (texture) {

@@ -159,6 +159,19 @@ TEST(MediaBlit, ClipsAtSurfaceEdgesAndClipRect) {
                 ASSERT_TRUE(inside || dst.at(x, y).a == 0) << x << "," << y;
             }
     }
+    // A sliver too thin to see, turned or not, and a huge scale.
+    for (float turn : {0.0f, 45.0f}) {
+        Surface dst(8, 8);
+        Quad q = Quad::at(1, 1, 1e-30f, 4);
+        q.rotation = turn;
+        blit(dst, tex, q);
+        EXPECT_EQ(drawn_pixels(dst), 0);
+        Quad big = Quad::at(1, 1, 4, 4);
+        big.scale = {1e30f, 1e30f};
+        big.rotation = turn;
+        blit(dst, tex, big);
+        EXPECT_EQ(drawn_pixels(dst), 64);
+    }
     // What stays visible is the right part of the texture.
     Surface dst(8, 8);
     blit(dst, tex, Quad::at(-2, -2, 4, 4));
