@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/media/blend_rows.h"
+
 namespace engine {
 
 namespace {
@@ -78,16 +80,8 @@ template <bool Modulated>
     for (int i = 0; i < n; ++i) {
         std::uint32_t p = srow[cols[i]];
         if constexpr (Modulated) p = modulate(p, m.a, m.r, m.g, m.b);
-        d[i] = blend_over_branchless(d[i], p);
+        d[i] = blend_over(d[i], p);
     }
-}
-
-// One texel per pixel (drawn at the texture's own size): a straight run the compiler can
-// vectorise.
-[[gnu::noinline]] void blend_run(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
-                                 int n) {
-    for (int i = 0; i < n; ++i)
-        d[i] = blend_over_branchless(d[i], s[i]);
 }
 
 // A turned row read with nearest sampling; pixels whose texel falls outside are skipped.

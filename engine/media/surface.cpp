@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/media/blend_rows.h"
+
 namespace engine {
 
 namespace {

@@ -103,16 +103,6 @@ inline std::uint32_t blend_over(std::uint32_t dst, std::uint32_t src) {
     return src + (rb | ag);
 }
 
-// The same without the shortcut for opaque sources, for loops the compiler vectorises.
-inline std::uint32_t blend_over_branchless(std::uint32_t dst, std::uint32_t src) {
-    std::uint32_t inv = 255u - (src >> 24);
-    std::uint32_t rb = (dst & 0x00FF00FFu) * inv + 0x00800080u;
-    std::uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return src + (rb | ag);
-}
-
 // Multiplies all four channels of a pixel by factors in 0..256 (256 keeps the channel).
 inline std::uint32_t modulate(std::uint32_t p, std::uint32_t fa, std::uint32_t fr, std::uint32_t fg,
                               std::uint32_t fb) {

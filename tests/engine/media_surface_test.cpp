@@ -232,6 +232,27 @@ TEST(MediaBlit, TranslucentTexelsBlendSourceOver) {
     EXPECT_EQ(dst.at(0, 0).a, 255);
 }
 
+TEST(MediaBlit, WideRunsBlendExactlyLikeSinglePixels) {
+    // Rows long enough for the four-at-a-time path, with every kind of alpha.
+    const int n = 13;
+    Surface tex(n, 1), bg(n, 2);
+    for (int i = 0; i < n; ++i) {
+        float a = i / (n - 1.0f);
+        tex.set(i, 0, premultiply({1.0f - a, 0.3f, a, a}));
+        Rgba8 back = premultiply({0.2f, 0.9f - a * 0.5f, 0.5f, i % 3 ? 1.0f : 0.4f});
+        bg.set(i, 0, back);
+        bg.set(i, 1, back);
+    }
+    Surface dst = bg;
+    blit(dst, tex, Quad::at(0, 0, n, 1));
+    const Color solid{0.9f, 0.1f, 0.4f, 0.6f};
+    dst.fill_rect({0, 1, n, 1}, solid);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(dst.row(0)[i], blend_over(bg.row(0)[i], tex.row(0)[i])) << i;
+        EXPECT_EQ(dst.row(1)[i], blend_over(bg.row(1)[i], pack(premultiply(solid)))) << i;
+    }
+}
+
 TEST(MediaBlit, SolidQuadMatchesFillRect) {
     Surface a(10, 10), b(10, 10);
     Quad q = Quad::at(2, 3, 5, 4);
