@@ -1,0 +1,121 @@
+#include "engine/media/svg_cache.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/media/assets.h"
+#include "engine/media/cairo_target.h"
+#include "engine/media/placeholder.h"
+
+namespace engine {
+
+struct SvgCache::Document {
+    RsvgHandle* handle = nullptr;  // null when the file is missing or broken
+    SpriteSize size{kPlaceholderSide, kPlaceholderSide, false};
+    ~Document() {
+        if (handle) g_object_unref(handle);
+    }
+};
+
+namespace {
+
+SpriteSize declared_size(RsvgHandle* h) {
+    double w = 0, ht = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &ht) && w > 0 && ht > 0)
+        return {static_cast<float>(w), static_cast<float>(ht), true};
+    gboolean has_w = FALSE, has_h = FALSE, has_box = FALSE;
+    RsvgLength lw{}, lh{};
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(h, &has_w, &lw, &has_h, &lh, &has_box, &box);
+    if (has_box && box.width > 0 && box.height > 0)
+        return {static_cast<float>(box.width), static_cast<float>(box.height), true};
+    return {SvgCache::kPlaceholderSide, SvgCache::kPlaceholderSide, true};
+}
+
+}  // namespace
+
+SvgCache::SvgCache(std::string folder)
+    : folder_(folder.empty() ? assets_dir() + "/sprites" : std::move(folder)) {}
+
+SvgCache::~SvgCache() = default;
+
+void SvgCache::clear() {
+    rendered_.clear();
+    documents_.clear();
+}
+
+SvgCache::Document& SvgCache::document(std::string_view name) {
+    if (auto it = documents_.find(name); it != documents_.end()) return *it->second;
+    auto doc = std::make_unique<Document>();
+    std::string path = folder_ + "/" + std::string(name) + ".svg";
+    std::string problem;
+    std::error_code ec;
+    if (name.empty()) {
+        problem = "a sprite with no name was asked for";
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
+        problem = "sprite \"" + std::string(name) + "\" not found (" + path + ")";
+    } else {
+        GError* err = nullptr;
+        doc->handle = rsvg_handle_new_from_file(path.c_str(), &err);
+        if (!doc->handle) {
+            problem = "sprite \"" + std::string(name) + "\" could not be read (" + path +
+                      "): " + (err ? err->message : "unknown error");
+        } else {
+            doc->size = declared_size(doc->handle);
+        }
+        if (err) g_error_free(err);
+    }
+    if (!problem.empty() && warned_.insert(std::string(name)).second)
+        SNACK_WARN(problem << "; drawing a placeholder");
+    return *documents_.emplace(std::string(name), std::move(doc)).first->second;
+}
+
+SpriteSize SvgCache::intrinsic_size(std::string_view name) {
+    return document(name).size;
+}
+
+bool SvgCache::is_placeholder(std::string_view name) {
+    return document(name).handle == nullptr;
+}
+
+const Surface& SvgCache::get(std::string_view name) {
+    SpriteSize s = intrinsic_size(name);
+    return get(name, static_cast<int>(std::lround(s.width)),
+               static_cast<int>(std::lround(s.height)));
+}
+
+const Surface& SvgCache::get(std::string_view name, int width, int height) {
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    auto key = std::make_pair(std::string(name), std::make_pair(width, height));
+    if (auto it = rendered_.find(key); it != rendered_.end()) return *it->second;
+
+    Document& doc = document(name);
+    auto out = std::make_unique<Surface>(width, height);
+    bool drawn = false;
+    if (doc.handle) {
+        CairoTarget t(*out);
+        if (t.ok()) {
+            // Stretch the drawing over the whole surface, as a texture is stretched over a quad.
+            cairo_scale(t.context(), width / static_cast<double>(doc.size.width),
+                        height / static_cast<double>(doc.size.height));
+            RsvgRectangle viewport{0, 0, doc.size.width, doc.size.height};
+            GError* err = nullptr;
+            drawn = rsvg_handle_render_document(doc.handle, t.context(), &viewport, &err);
+            if (!drawn && warned_.insert(std::string(name)).second)
+                SNACK_WARN("sprite \"" << name << "\" could not be drawn: "
+                                       << (err ? err->message : "unknown error")
+                                       << "; drawing a placeholder");
+            if (err) g_error_free(err);
+        }
+    }
+    if (!drawn) *out = make_placeholder(name, width, height);
+    return *rendered_.emplace(std::move(key), std::move(out)).first->second;
+}
+
+}  // namespace engine

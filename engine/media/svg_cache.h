@@ -1,0 +1,58 @@
+#pragma once
+// SVG sprites by name, rendered once per pixel size and kept. The window backend asks for a
+// sprite at the size it will draw it and uploads the surface it gets back; a missing or
+// broken file yields a placeholder surface and one warning line per name.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/media/surface.h"
+
+namespace engine {
+
+struct SpriteSize {
+    float width = 0, height = 0;
+    bool found = false;  // false: no usable file; the size is the placeholder's default
+};
+
+class SvgCache {
+  public:
+    static constexpr int kMaxSide = 4096;
+    static constexpr float kPlaceholderSide = 100;
+
+    // Sprites are read from `folder`/NAME.svg; empty means assets_dir() + "/sprites".
+    explicit SvgCache(std::string folder = {});
+    ~SvgCache();
+    SvgCache(const SvgCache&) = delete;
+    SvgCache& operator=(const SvgCache&) = delete;
+
+    const std::string& folder() const { return folder_; }
+
+    // The size the drawing declares (its width/height, else its view box).
+    SpriteSize intrinsic_size(std::string_view name);
+    // The sprite stretched to fill width x height pixels (each clamped to 1..kMaxSide).
+    // The reference stays valid until clear() or the cache's end.
+    const Surface& get(std::string_view name, int width, int height);
+    // At its intrinsic size, rounded to whole pixels.
+    const Surface& get(std::string_view name);
+    bool is_placeholder(std::string_view name);
+
+    std::size_t rendered_count() const { return rendered_.size(); }
+    // Drops rendered surfaces and parsed files (a new run re-reads them); warnings stay said.
+    void clear();
+
+  private:
+    struct Document;
+    Document& document(std::string_view name);
+
+    std::string folder_;
+    std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
+    std::map<std::pair<std::string, std::pair<int, int>>, std::unique_ptr<Surface>> rendered_;
+    std::set<std::string, std::less<>> warned_;
+};
+
+}  // namespace engine
