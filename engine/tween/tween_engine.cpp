@@ -112,7 +112,7 @@ void TweenEngine::advance(double game_dt, double real_dt) {
         if (s.delay > 0) {
             s.delay -= dt;
             if (s.delay > kEps) continue;
-            dt = std::max(0.0, -s.delay);
+            dt = -s.delay > kEps ? -s.delay : 0.0;  // the rest of this frame
             s.delay = 0;
         }
         if (!s.started) tween_detail::begin(s);
