@@ -182,6 +182,7 @@ Tween start(const Call& call, TweenTarget obj, const Args& args) {
     d.loop = loop_of(args);
     d.loops = d.loop == LoopType::None ? 1 : -1;
     d.unscaled = args.flag("ignoretimescale");
+    d.only_while_active = true;  // as a component of the object would
     d.group = TweenGroup::Hash;
     d.tag = call.kind;
     d.key = args.fingerprint() ^ reinterpret_cast<std::uintptr_t>(call.name);
@@ -235,6 +236,16 @@ Tween rotate_add(TweenTarget obj, const Args& args) {
 }
 Tween rotate_from(TweenTarget obj, const Args& args) {
     return start(kRotateFrom, obj, args);
+}
+
+Tween move_to(TweenTarget obj, Vec3 position, double time) {
+    return move_to(obj, {{"position", position}, {"time", time}});
+}
+Tween scale_to(TweenTarget obj, Vec3 scale, double time) {
+    return scale_to(obj, {{"scale", scale}, {"time", time}});
+}
+Tween rotate_to(TweenTarget obj, Vec3 rotation, double time) {
+    return rotate_to(obj, {{"rotation", rotation}, {"time", time}});
 }
 
 void stop(TweenTarget obj) {

@@ -20,8 +20,8 @@
 //                                oncompleteparams if given
 //
 // A new move, scale or rotate tween on an object replaces its running one of the same kind,
-// unless it is the same request again, which leaves the running one alone. A missing object
-// does nothing.
+// unless it is the same request again, which leaves the running one alone. Like a component
+// of the object, a tween holds while its object is inactive. A missing object does nothing.
 
 #include "engine/tween/hash_args.h"
 #include "engine/tween/tween.h"
@@ -52,6 +52,11 @@ Tween rotate_by(TweenTarget obj, const Args& args);
 // Turns by "amount" degrees.
 Tween rotate_add(TweenTarget obj, const Args& args);
 Tween rotate_from(TweenTarget obj, const Args& args);
+
+// The short forms: a target and a time, every other argument at its default.
+Tween move_to(TweenTarget obj, Vec3 position, double time);
+Tween scale_to(TweenTarget obj, Vec3 scale, double time);
+Tween rotate_to(TweenTarget obj, Vec3 rotation, double time);
 
 // The object's hash-argument tweens (not its fluent ones).
 void stop(TweenTarget obj);

@@ -82,6 +82,7 @@ struct TweenDesc {
     LoopType loop = LoopType::None;
     int loops = 1;  // passes in all; -1 for ever
     bool unscaled = false;
+    bool only_while_active = false;  // holds while the transform's object is inactive
     TweenGroup group = TweenGroup::Fluent;
     unsigned char tag = 0;           // facade's own kind (move, scale, ...)
     std::uint64_t key = 0;           // facade's own key for "the same request again"

@@ -53,6 +53,7 @@ Tween TweenEngine::add(TweenDesc d) {
         SNACK_WARN("tween: nothing to drive on its target; ignored");
         return {};
     }
+    if (free_.empty()) drop_released();
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -63,7 +64,7 @@ Tween TweenEngine::add(TweenDesc d) {
     Slot& s = pool_[index];
     tween_detail::init_slot(s, std::move(d));
     s.serial = g_next_serial++;
-    s.birth = advancing_ ? step_ : 0;
+    order_.push_back(index);
     ++live_;
     // A "from" tween shows its start value at once, through its delay.
     if (s.end_rule == TweenEnd::From) tween_detail::write(s, s.given);
@@ -95,18 +96,20 @@ void TweenEngine::on_animate(const Time& t) {
 }
 
 void TweenEngine::advance(double game_dt, double real_dt) {
+    drop_released();
     if (live_ == 0) return;
-    ++step_;
-    advancing_ = true;
     ++busy_;
-    const std::uint32_t n = pool_.size();
-    for (std::uint32_t i = 0; i < n; ++i) {
+    // Tweens made by callbacks during the step join order_ after n and wait for the next one.
+    const std::size_t n = order_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t i = order_[k];
         Slot& s = pool_[i];
-        if (!s.alive || s.paused || s.birth == step_) continue;
+        if (!s.alive || s.paused) continue;
         if (s.anchor->target == nullptr) {  // owner destroyed: end without a word
             retire(i);
             continue;
         }
+        if (s.only_while_active && !s.transform->game_object().active_in_hierarchy()) continue;
         double dt = s.unscaled ? real_dt : game_dt;
         if (!(dt > 0)) continue;
         if (s.delay > 0) {
@@ -122,7 +125,6 @@ void TweenEngine::advance(double game_dt, double real_dt) {
         else
             finish_pass(i);
     }
-    advancing_ = false;
     --busy_;
     flush_retired();
 }
@@ -201,7 +203,16 @@ void TweenEngine::release(std::uint32_t i) {
     s.transform = nullptr;
     s.serial = 0;
     s.alive = s.retired = false;
-    free_.push_back(i);
+    released_.push_back(i);
+}
+
+void TweenEngine::drop_released() {
+    if (released_.empty()) return;
+    order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                [this](std::uint32_t i) { return pool_[i].serial == 0; }),
+                 order_.end());
+    free_.insert(free_.end(), released_.begin(), released_.end());
+    released_.clear();
 }
 
 void TweenEngine::flush_retired() {
@@ -215,7 +226,7 @@ void TweenEngine::flush_retired() {
 std::vector<std::uint32_t> TweenEngine::of_owner(const Object& owner, TweenGroup group) const {
     std::vector<std::uint32_t> out;
     const Anchor* a = owner.anchor().get();
-    for (std::uint32_t i = 0; i < pool_.size(); ++i) {
+    for (std::uint32_t i : order_) {
         const Slot& s = pool_[i];
         if (s.alive && s.anchor == a && (group == TweenGroup::Any || s.group == group))
             out.push_back(i);
@@ -248,7 +259,8 @@ int TweenEngine::count(const Object& owner, TweenGroup group) const {
 }
 
 void TweenEngine::clear() {
-    for (std::uint32_t i = 0; i < pool_.size(); ++i)
+    std::vector<std::uint32_t> all = order_;
+    for (std::uint32_t i : all)
         if (pool_[i].alive) retire(i);
 }
 

@@ -28,7 +28,8 @@ class TweenEngine final : public Module {
     // The engine of the current runtime (made on first use).
     static TweenEngine& get();
 
-    // A tween that starts advancing with the next frame's tween step; an empty handle (and
+    // A tween that starts with the next tween step (one made by a callback during a step waits
+    // for the step after); an empty handle (and
     // nothing happens) when the owner is missing or a transform prop has no transform.
     Tween add(TweenDesc desc);
     // As add, but the owner's tweens of the same group and tag give way to the new one; when
@@ -62,15 +63,18 @@ class TweenEngine final : public Module {
     void retire(std::uint32_t index);
     void release(std::uint32_t index);
     void flush_retired();
+    void drop_released();
     // Indices of the owner's live tweens, taken before any of them is touched.
     std::vector<std::uint32_t> of_owner(const Object& owner, TweenGroup group) const;
 
     tween_detail::SlotPool pool_;
+    // Live records in creation order: tweens advance in this order, so of two tweens driving
+    // the same value the newer one writes last and wins.
+    std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> free_;
-    std::vector<std::uint32_t> retired_;  // ended while advancing; freed when the step is over
+    std::vector<std::uint32_t> retired_;   // ended during callbacks; released afterwards
+    std::vector<std::uint32_t> released_;  // free once dropped from order_
     std::size_t live_ = 0;
-    std::uint32_t step_ = 1;
-    bool advancing_ = false;
     int busy_ = 0;  // advancing or running callbacks: records are freed afterwards
 };
 

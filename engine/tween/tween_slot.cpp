@@ -96,6 +96,7 @@ void init_slot(Slot& s, TweenDesc&& d) {
     s.alive = true;
     s.started = s.paused = s.backwards = s.firing = s.retired = false;
     s.unscaled = d.unscaled;
+    s.only_while_active = d.only_while_active && d.transform;
     s.speed = d.speed;
     s.key = d.key;
     s.extra.reset();

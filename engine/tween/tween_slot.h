@@ -26,8 +26,7 @@ struct Slot {
     TweenValue start, end;  // of the current pass, forwards
     TweenValue given;       // as described; read when the tween starts
     float shape_a = 0, shape_b = 0;
-    std::uint32_t birth = 0;  // advance during which it was made (it waits for the next)
-    int loops_left = 0;       // passes after the current one; -1 for ever
+    int loops_left = 0;  // passes after the current one; -1 for ever
     TweenProp prop = TweenProp::LocalPosition;
     TweenEnd end_rule = TweenEnd::To;
     AngleRule angles = AngleRule::Raw;
@@ -42,9 +41,10 @@ struct Slot {
     bool started = false;
     bool paused = false;
     bool unscaled = false;
-    bool backwards = false;  // on the return leg of a ping-pong
-    bool firing = false;     // inside its own callbacks
-    bool retired = false;    // ended; freed when no callback is running
+    bool only_while_active = false;  // holds while its object is inactive
+    bool backwards = false;          // on the return leg of a ping-pong
+    bool firing = false;             // inside its own callbacks
+    bool retired = false;            // ended; freed when no callback is running
     double speed = 0;
     std::uint64_t key = 0;
     std::uint64_t serial = 0;      // 0 for a free slot

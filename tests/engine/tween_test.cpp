@@ -422,6 +422,32 @@ TEST_F(TweenTest, MoveFromShowsTheStartAtOnceAndReturns) {
     EXPECT_EQ(tf().position(), (Vec3{1, 1, 0}));
 }
 
+TEST_F(TweenTest, OfTwoTweensOnOneValueTheNewerWins) {
+    GameObject& other = create_object("other");
+    Tween freed = tween::move(other.transform(), {9, 9, 0}, 1.0f);
+    tween::move(tf(), {-4, 0, 0}, 1.0f).ease(Ease::Linear);
+    freed.kill();  // the newer tween below may reuse its record
+    frames(1);
+    tween::move(tf(), {4, 0, 0}, 0.5f).ease(Ease::Linear);
+    run(0.25);
+    EXPECT_GT(tf().position().x, 0.0f);
+    run(0.25);
+    EXPECT_EQ(tf().position().x, 4.0f);
+}
+
+TEST_F(TweenTest, HashTweensHoldWhileTheirObjectIsInactive) {
+    htween::move_to(box, {{"x", 1.0}, {"time", 1.0}, {"easetype", "linear"}});
+    tween::scale(tf(), 2.0f, 1.0f).ease(Ease::Linear);
+    run(0.5);
+    box->set_active(false);
+    run(0.5);
+    EXPECT_NEAR(tf().position().x, 0.5f, 1e-4f);
+    EXPECT_EQ(tf().local_scale(), (Vec3{2, 2, 2}));  // fluent ones go on
+    box->set_active(true);
+    run(0.5);
+    EXPECT_EQ(tf().position().x, 1.0f);
+}
+
 TEST_F(TweenTest, KillLandsAndCompletesOnlyWhenAsked) {
     int completed = 0;
     Tween t =
