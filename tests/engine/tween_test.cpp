@@ -322,6 +322,32 @@ TEST_F(TweenTest, BadArgumentsWarnAndFallBack) {
     EXPECT_TRUE(cap.contains("unknown ease code 99"));
 }
 
+TEST_F(TweenTest, ArgumentsInTheFormsScriptsPassThem) {
+    GameObject& goal = create_object("goal");
+    goal.transform().set_position({2, 3, 0});
+    // An object as the target, an int time, ease and loop by code, keys in any case.
+    htween::Args args;
+    args.set("Position", goal.transform()).set("TIME", 1).set("easeType", 21).set("loopType", 1);
+    htween::move_to(box, args);
+    run(0.5);
+    EXPECT_NEAR(tf().position().x, 1.0f, 1e-4f);  // linear
+    run(0.5);
+    EXPECT_EQ(tf().position(), (Vec3{2, 3, 0}));
+    run(0.25);
+    EXPECT_NEAR(tf().position().x, 0.5f, 1e-4f);  // restarted from the start
+
+    // Local moves under a moved parent, and the short form.
+    GameObject& child = create_object("child", &goal.transform());
+    htween::move_to(child, {{"position", Vec2{1, 1}},
+                            {"islocal", true},
+                            {"time", 0.5f},
+                            {"easetype", Ease::InOutSine}});
+    htween::scale_to(goal, Vec3{3, 3, 1}, 0.5);
+    run(0.5);
+    EXPECT_EQ(child.transform().local_position(), (Vec3{1, 1, 0}));
+    EXPECT_EQ(goal.transform().local_scale(), (Vec3{3, 3, 1}));
+}
+
 TEST_F(TweenTest, JumpPeaksOnEachHopAndEndsAtItsEnd) {
     tween::jump(tf(), {4, 2, 0}, 1.5f, 2, 1.0f).ease(Ease::Linear);
     run(0.25);  // top of the first hop
