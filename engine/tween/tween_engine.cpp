@@ -53,7 +53,7 @@ Tween TweenEngine::add(TweenDesc d) {
         SNACK_WARN("tween: nothing to drive on its target; ignored");
         return {};
     }
-    if (free_.empty()) drop_released();
+    if (free_.empty() && busy_ == 0) drop_released();  // never while order_ is being walked
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
