@@ -29,8 +29,8 @@ class TweenEngine final : public Module {
     static TweenEngine& get();
 
     // A tween that starts with the next tween step (one made by a callback during a step waits
-    // for the step after); an empty handle (and
-    // nothing happens) when the owner is missing or a transform prop has no transform.
+    // for the step after). An empty handle, and nothing happens, when the owner is missing or
+    // there is nothing to drive (no transform, or a custom prop without getter and setter).
     Tween add(TweenDesc desc);
     // As add, but the owner's tweens of the same group and tag give way to the new one; when
     // one of them has the same key (the same request again) it keeps running instead and is

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's record of one tween. Kept small and flat: the per-frame path reads only the
-// first fields and never calls through std::function for transform props.
+// The engine's record of one tween. Records are reused, so a new tween allocates only for its
+// callbacks, and the per-frame path never calls through std::function for transform props.
 
 #include <cstdint>
 #include <memory>
