@@ -361,6 +361,26 @@ TEST_F(TweenTest, JumpPeaksOnEachHopAndEndsAtItsEnd) {
     EXPECT_EQ(tf().position(), (Vec3{4, 2, 0}));
 }
 
+TEST_F(TweenTest, PunchAndShakeSwingAroundTheStartAndSettleOnIt) {
+    const Vec3 pos{1, 2, 0}, scale{1, 1, 1};
+    tf().set_local_position(pos);
+    tween::punch_scale(tf(), {0.5f, 0.5f, 0}, 0.6f, 4, 0.5f);
+    GameObject& shaker = create_object("shaker");
+    shaker.transform().set_local_position(pos);
+    tween::shake_position(shaker.transform(), 0.6f, {0.3f, 0.3f, 0});
+    bool moved = false, swelled = false;
+    for (int i = 0; i < 35; ++i) {
+        frames(1);
+        moved = moved || !(shaker.transform().local_position() == pos);
+        swelled = swelled || tf().local_scale().x > 1.2f;
+        EXPECT_LE(std::fabs(shaker.transform().local_position().x - pos.x), 0.3f + 1e-5f);
+    }
+    EXPECT_TRUE(moved && swelled);
+    frames(1);
+    EXPECT_EQ(tf().local_scale(), scale);
+    EXPECT_EQ(shaker.transform().local_position(), pos);
+}
+
 TEST_F(TweenTest, FluentRotateShortestOrFull) {
     struct Case {
         RotateMode mode;
