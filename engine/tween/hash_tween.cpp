@@ -46,12 +46,24 @@ constexpr std::array<std::string_view, 18> kKnown = {
     "name",
 };
 
-void note_unknown(const Call& call, const Args& args) {
+constexpr std::array<std::string_view, 7> kNumeric = {
+    "x", "y", "z", "time", "speed", "delay", "oncompleteparams",
+};
+
+bool one_of(std::string_view name, const auto& list) {
+    for (auto k : list)
+        if (equals_nocase(name, k)) return true;
+    return false;
+}
+
+// Unknown names are a trace line (scripts pass settings we do not use); a number given as
+// anything else is a warning, and the setting keeps its default.
+void check_args(const Call& call, const Args& args) {
     for (auto& [name, value] : args.items()) {
-        bool known = false;
-        for (auto k : kKnown)
-            known = known || equals_nocase(name, k);
-        if (!known) SNACK_TRACE("htween::" << call.name << ": argument '" << name << "' ignored");
+        if (!one_of(name, kKnown))
+            SNACK_TRACE("htween::" << call.name << ": argument '" << name << "' ignored");
+        else if (one_of(name, kNumeric) && !value.number())
+            SNACK_WARN("htween::" << call.name << ": '" << name << "' is not a number; ignored");
     }
 }
 
@@ -154,7 +166,7 @@ Tween start(const Call& call, TweenTarget obj, const Args& args) {
         SNACK_TRACE("htween::" << call.name << ": no object; nothing to tween");
         return {};
     }
-    note_unknown(call, args);
+    check_args(call, args);
     bool local = args.flag("islocal");
     auto target = target_of(call, args, local);
     if (!target) {

@@ -318,8 +318,9 @@ TEST_F(TweenTest, BadArgumentsWarnAndFallBack) {
     run(0.5);
     EXPECT_EQ(htween::count(box), 0);  // no loop
 
-    htween::scale_to(box, {{"x", 2.0}, {"easetype", 99}});
+    htween::scale_to(box, {{"x", 2.0}, {"easetype", 99}, {"time", "soon"}});
     EXPECT_TRUE(cap.contains("unknown ease code 99"));
+    EXPECT_TRUE(cap.contains("warning: htween::scale_to: 'time' is not a number"));
 }
 
 TEST_F(TweenTest, ArgumentsInTheFormsScriptsPassThem) {
