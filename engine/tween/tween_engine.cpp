@@ -199,6 +199,7 @@ void TweenEngine::release(std::uint32_t i) {
     Slot& s = pool_[i];
     s.extra.reset();
     s.keep.reset();
+    s.object.reset();
     s.anchor = nullptr;
     s.transform = nullptr;
     s.serial = 0;
@@ -228,8 +229,8 @@ std::vector<std::uint32_t> TweenEngine::of_owner(const Object& owner, TweenGroup
     const Anchor* a = owner.anchor().get();
     for (std::uint32_t i : order_) {
         const Slot& s = pool_[i];
-        if (s.alive && s.anchor == a && (group == TweenGroup::Any || s.group == group))
-            out.push_back(i);
+        bool mine = s.anchor == a || s.object.get() == a;
+        if (s.alive && mine && (group == TweenGroup::Any || s.group == group)) out.push_back(i);
     }
     return out;
 }

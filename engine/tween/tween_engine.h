@@ -37,7 +37,8 @@ class TweenEngine final : public Module {
     // returned.
     Tween add_replacing(TweenDesc desc);
 
-    // All tweens of one owner (of one facade's making, or any).
+    // All tweens of one owner (of one facade's making, or any); the tweens owned by an object's
+    // components count as the object's.
     void pause(const Object& owner, TweenGroup group = TweenGroup::Any);
     void resume(const Object& owner, TweenGroup group = TweenGroup::Any);
     // Ends them; with complete, each first lands on its final value and runs its completion.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 namespace engine::tween_detail {
@@ -73,6 +74,9 @@ void write(Slot& s, const TweenValue& v) {
 void init_slot(Slot& s, TweenDesc&& d) {
     s.keep = d.owner.get()->anchor();
     s.anchor = s.keep.get();
+    s.object.reset();
+    if (auto* c = dynamic_cast<Component*>(d.owner.get()))
+        if (GameObject* o = c->game_object_or_null()) s.object = o->anchor();
     s.transform = d.transform;
     s.elapsed = 0;
     s.duration = std::max(0.0, d.duration);

@@ -49,6 +49,9 @@ struct Slot {
     std::uint64_t key = 0;
     std::uint64_t serial = 0;      // 0 for a free slot
     std::shared_ptr<Anchor> keep;  // keeps `anchor` valid
+    // For a tween owned by a component: its object, so pausing or killing the object's tweens
+    // reaches it too.
+    std::shared_ptr<Anchor> object;
     std::unique_ptr<SlotExtra> extra;
 };
 

@@ -525,6 +525,13 @@ TEST_F(TweenTest, ValueTweensDriveAnyFieldOfTheirOwner) {
     run(0.15);
     EXPECT_GT(alpha, 0.0f);
     EXPECT_LT(alpha, 1.0f);
+    // They count as tweens of the component's object.
+    EXPECT_EQ(TweenEngine::get().count(*box), 2);
+    TweenEngine::get().pause(*box);
+    float held = alpha;
+    run(0.5);
+    EXPECT_EQ(alpha, held);
+    TweenEngine::get().resume(*box);
     run(0.15);
     EXPECT_EQ(alpha, 0.0f);
     EXPECT_EQ(tint, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
