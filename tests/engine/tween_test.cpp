@@ -226,7 +226,7 @@ TEST_F(TweenTest, PauseAndResumeAnObjectsTweens) {
 }
 
 TEST_F(TweenTest, DestroyedTargetDiesSilently) {
-    auto& r = box->add_component<TweenTestReceiver>();
+    box->add_component<TweenTestReceiver>();  // would take the completion call
     bool fluent_done = false;
     htween::move_to(box, {{"x", 1.0}, {"time", 0.5}, {"oncomplete", "Done"}});
     tween::scale(tf(), 3.0f, 0.5f).on_complete([&] { fluent_done = true; });
@@ -245,7 +245,6 @@ TEST_F(TweenTest, DestroyedTargetDiesSilently) {
     EXPECT_FALSE(value.is_active());
     EXPECT_EQ(TweenEngine::get().size(), 0u);
     EXPECT_EQ(cap.text(), "");
-    (void)r;
 }
 
 TEST_F(TweenTest, CallbacksMayReplaceKillStartAndDestroy) {
