@@ -33,6 +33,8 @@ class Component : public Object {
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
     GameObject& game_object() const { return *game_object_; }
+    // Null while the component is not attached to an object.
+    GameObject* game_object_or_null() const { return game_object_; }
     Transform& transform() const;
     const std::string& name() const;
 
