@@ -1,0 +1,92 @@
+#include "engine/platform/sdl_audio_backend.h"
+
+#include <span>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+
+namespace engine {
+
+SdlAudioBackend::SdlAudioBackend(SoundBank& bank) : bank_(bank) {
+    voices_.reserve(64);
+    slots_.reserve(64);
+    device_ = std::make_unique<SdlAudio>([this](float* out, int frames) { fill(out, frames); });
+}
+
+void SdlAudioBackend::fill(float* out, int frames) {
+    mix(voices_, std::span<float>(out, static_cast<std::size_t>(frames)), master_, 1,
+        device_->sample_rate());
+}
+
+int SdlAudioBackend::find(VoiceId id) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+void SdlAudioBackend::apply(std::size_t i) {
+    // A paused voice stands still and silent.
+    voices_[i].volume = slots_[i].paused ? 0 : slots_[i].volume;
+    voices_[i].pitch = slots_[i].paused ? 0 : slots_[i].pitch;
+}
+
+VoiceId SdlAudioBackend::start_voice(const AudioClip& clip, float volume, float pitch, bool loop) {
+    const Clip* data = &bank_.clip(clip.name);
+    VoiceId id = next_++;
+    device_->locked([&] {
+        // Finished one-shots make room first.
+        for (std::size_t i = voices_.size(); i-- > 0;)
+            if (!voices_[i].playing) {
+                voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
+                slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        voices_.push_back(Voice{data, 0, volume, pitch, loop, true});
+        slots_.push_back(Slot{id, volume, pitch, false});
+    });
+    return id;
+}
+
+void SdlAudioBackend::stop_voice(VoiceId voice) {
+    device_->locked([&] {
+        int i = find(voice);
+        if (i >= 0) voices_[static_cast<std::size_t>(i)].playing = false;
+    });
+}
+
+void SdlAudioBackend::pause_voice(VoiceId voice, bool paused) {
+    device_->locked([&] {
+        int i = find(voice);
+        if (i < 0) return;
+        slots_[static_cast<std::size_t>(i)].paused = paused;
+        apply(static_cast<std::size_t>(i));
+    });
+}
+
+void SdlAudioBackend::set_voice_volume(VoiceId voice, float volume) {
+    device_->locked([&] {
+        int i = find(voice);
+        if (i < 0) return;
+        slots_[static_cast<std::size_t>(i)].volume = volume;
+        apply(static_cast<std::size_t>(i));
+    });
+}
+
+void SdlAudioBackend::set_voice_pitch(VoiceId voice, float pitch) {
+    device_->locked([&] {
+        int i = find(voice);
+        if (i < 0) return;
+        slots_[static_cast<std::size_t>(i)].pitch = pitch;
+        apply(static_cast<std::size_t>(i));
+    });
+}
+
+void SdlAudioBackend::set_master_volume(float volume) {
+    device_->locked([&] { master_ = volume; });
+}
+
+void register_sound_bank_clips(SoundBank& bank) {
+    for (const std::string& name : bank.names())
+        audio().clips().add(name, bank.clip(name).duration());
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Plays the audio model's voices through the SDL sound device, mixing the synthesised clips
+// of the sound bank.
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/media/mixer.h"
+#include "engine/media/sound_bank.h"
+#include "engine/platform/sdl_audio.h"
+
+namespace engine {
+
+class SdlAudioBackend final : public AudioBackend {
+  public:
+    explicit SdlAudioBackend(SoundBank& bank);
+    bool ok() const { return device_ && device_->ok(); }
+
+    VoiceId start_voice(const AudioClip& clip, float volume, float pitch, bool loop) override;
+    void stop_voice(VoiceId voice) override;
+    void pause_voice(VoiceId voice, bool paused) override;
+    void set_voice_volume(VoiceId voice, float volume) override;
+    void set_voice_pitch(VoiceId voice, float pitch) override;
+    void set_master_volume(float volume) override;
+
+  private:
+    struct Slot {
+        VoiceId id;
+        float volume, pitch;
+        bool paused;
+    };
+    void fill(float* out, int frames);
+    int find(VoiceId id) const;
+    void apply(std::size_t i);
+
+    SoundBank& bank_;
+    std::unique_ptr<SdlAudio> device_;
+    // Guarded by the device lock: the callback reads them.
+    std::vector<Voice> voices_;
+    std::vector<Slot> slots_;
+    float master_ = 1;
+    VoiceId next_ = 1;
+};
+
+// Registers every clip of the sound bank (name and length) with the audio model.
+void register_sound_bank_clips(SoundBank& bank);
+
+}  // namespace engine
