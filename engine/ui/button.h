@@ -15,9 +15,7 @@ class Button : public Selectable {
     SNACK_CLASS(Button)
   public:
     Button() = default;
-    Button(const Button& o) : Selectable(o), on_click_calls(o.on_click_calls) {
-        interactable = o.interactable;
-    }
+    Button(const Button& o) : Selectable(o), on_click_calls(o.on_click_calls) {}
 
     std::vector<std::function<void()>> on_click;
     std::vector<NamedCall> on_click_calls;

@@ -49,16 +49,14 @@ Canvas::~Canvas() {
 
 bool Canvas::is_root() const {
     for (Transform* p = transform().parent(); p; p = p->parent())
-        for (Canvas* c : p->game_object().get_components<Canvas>())
-            if (c->enabled()) return false;
+        if (Canvas* c = p->game_object().get_component<Canvas>(); c && c->enabled()) return false;
     return true;
 }
 
 Canvas* Canvas::root_canvas() {
     Canvas* root = this;
     for (Transform* p = transform().parent(); p; p = p->parent())
-        for (Canvas* c : p->game_object().get_components<Canvas>())
-            if (c->enabled()) root = c;
+        if (Canvas* c = p->game_object().get_component<Canvas>(); c && c->enabled()) root = c;
     return root;
 }
 

@@ -8,6 +8,10 @@ namespace engine {
 
 class Selectable : public Component {
   public:
+    Selectable() = default;
+    // A copy starts released.
+    Selectable(const Selectable& o) : Component(o), interactable(o.interactable) {}
+
     bool interactable = true;
 
     // Interactable, enabled and in an active hierarchy.

@@ -25,9 +25,7 @@ class Slider : public Selectable {
           direction(o.direction),
           fill_rect(o.fill_rect),
           handle_rect(o.handle_rect),
-          value_(o.value_) {
-        interactable = o.interactable;
-    }
+          value_(o.value_) {}
 
     float min_value = 0;
     float max_value = 1;

@@ -13,9 +13,7 @@ class Toggle : public Selectable {
     SNACK_CLASS(Toggle)
   public:
     Toggle() = default;
-    Toggle(const Toggle& o) : Selectable(o), graphic(o.graphic), is_on_(o.is_on_) {
-        interactable = o.interactable;
-    }
+    Toggle(const Toggle& o) : Selectable(o), graphic(o.graphic), is_on_(o.is_on_) {}
 
     Ref<Graphic> graphic;
     std::vector<std::function<void(bool)>> on_value_changed;
@@ -23,6 +21,7 @@ class Toggle : public Selectable {
     bool is_on() const { return is_on_; }
     // Listeners run only when the state changes and notify is set.
     void set_is_on(bool on, bool notify = true);
+    void awake() override { set_is_on(is_on_, false); }
 
     static void describe(ClassBuilder<Toggle>& b) {
         describe_selectable(b);

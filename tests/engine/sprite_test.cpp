@@ -55,9 +55,8 @@ TEST_F(SpriteTest, DrawOrderIsLayerThenOrderThenHierarchy) {
         sprite(s, "later_same_order", "Default", 2);
         s.create("text").add_component<TextMesh>("12").sorting_order = 3;
     });
-    EXPECT_EQ(world_order(),
-              (std::vector<std::string>{"back", "low", "parent", "child_same_order",
-                                        "later_same_order", "text", "pop"}));
+    EXPECT_EQ(world_order(), (std::vector<std::string>{"back", "low", "parent", "child_same_order",
+                                                       "later_same_order", "text", "pop"}));
 }
 
 TEST_F(SpriteTest, DrawOrderSkipsHiddenDisabledAndEmpty) {
@@ -119,7 +118,7 @@ TEST_F(SpriteTest, DefiningLayersWithoutDefaultPutsItAtTheBack) {
 }
 
 TEST_F(SpriteTest, BoundsFollowSpriteSizeTransformPivotAndFlip) {
-    Sprites::define("bun", {200, 100});               // 2 x 1 units, centred pivot
+    Sprites::define("bun", {200, 100});              // 2 x 1 units, centred pivot
     Sprites::define("arrow", {50, 50}, 50, {0, 0});  // 1 x 1 unit, pivot bottom left
     struct Case {
         const char* sprite;

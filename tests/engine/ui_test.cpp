@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -128,9 +129,19 @@ TEST_F(UiTest, RectsFollowAnchorsPivotsAndTheCanvasScale) {
         Vec2 amin, amax, pivot, pos, size;
         Rect want;  // canvas units, for the 1280 x 720 reference
     } cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
          {540, 310, 200, 100}},
-        {"offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, -50}, {200, 100},
+        {"offset",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, -50},
+         {200, 100},
          {640, 260, 200, 100}},
         {"top_right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {1170, 660, 100, 50}},
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 1260, 680}},
@@ -153,8 +164,8 @@ TEST_F(UiTest, RectsFollowAnchorsPivotsAndTheCanvasScale) {
             SCOPED_TRACE(testing::Message() << cases[i].name << " at " << w << "x" << h);
             Rect want = cases[i].want;
             expect_rect(rs[i]->canvas_rect(), want);
-            expect_rect(rs[i]->screen_rect(), {want.x * scale, want.y * scale,
-                                               want.width * scale, want.height * scale});
+            expect_rect(rs[i]->screen_rect(),
+                        {want.x * scale, want.y * scale, want.width * scale, want.height * scale});
         }
     }
 }
@@ -167,8 +178,8 @@ TEST_F(UiTest, WideScreenKeepsCornerAnchoredElementsAtTheirCorners) {
         auto& c = canvas(s, "Canvas", 0, 1);  // match height
         corner = &element(s, "corner", c, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
         panel = &element(s, "panel", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100});
-        child = &element(s, "child", panel->game_object(), {0, 1}, {0, 1}, {0, 1}, {20, -20},
-                         {40, 40});
+        child =
+            &element(s, "child", panel->game_object(), {0, 1}, {0, 1}, {0, 1}, {20, -20}, {40, 40});
     });
     Screen::set_size(2340, 1080);  // scale 1.5, canvas 1560 x 720
     expect_rect(corner->canvas_rect(), {1560 - 110, 660, 100, 50});
@@ -179,6 +190,42 @@ TEST_F(UiTest, WideScreenKeepsCornerAnchoredElementsAtTheirCorners) {
     // 1460 x 620 halved about the canvas centre (780, 360).
     expect_rect(panel->canvas_rect(), {780 - 365, 360 - 155, 730, 310});
     expect_rect(child->canvas_rect(), {780 - 710 / 2.0f, 360 + 250 / 2.0f, 20, 20});
+}
+
+TEST_F(UiTest, CameraCanvasCoversTheLetterboxedCameraArea) {
+    RectTransform* corner = nullptr;
+    run([&](Scene& s) {
+        auto& cam_obj = s.create("Main Camera");
+        cam_obj.set_tag("MainCamera");
+        cam_obj.transform().set_position({0, 0, -10});
+        auto& cam = cam_obj.add_component<Camera>();
+        cam.orthographic_size = 3.6f;
+        cam.forced_aspect = 16.0f / 9;
+        auto& c = canvas(s, "Canvas", 0, 0);
+        c.get_component<Canvas>()->render_mode = RenderMode::screen_space_camera;
+        corner = &element(s, "corner", c, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
+    });
+    Screen::set_size(2340, 1080);  // the camera draws 1920 x 1080 from x = 210; scale 1.5
+    expect_rect(corner->screen_rect(), {210 + 1920 - 165, 1080 - 15 - 75, 150, 75});
+    expect_rect(corner->canvas_rect(), {1170, 660, 100, 50});
+    EXPECT_TRUE(corner->contains_screen_point({2100, 1030}));
+    EXPECT_FALSE(corner->contains_screen_point({2200, 1030}));  // in the side bar
+}
+
+TEST_F(UiTest, WorldCanvasIsHitThroughTheCamera) {
+    run([&](Scene& s) {
+        auto& cam_obj = s.create("Main Camera");
+        cam_obj.transform().set_position({0, 0, -10});
+        cam_obj.add_component<Camera>();  // 10 units high: 72 px per unit on 1280 x 720
+        auto& c = s.create("Board");
+        c.add_component<RectTransform>().size_delta = {200, 100};
+        c.add_component<Canvas>().render_mode = RenderMode::world_space;
+        c.transform().set_position({2, 0, 0});
+        c.transform().set_local_scale({0.01f, 0.01f, 1});
+        image(s, "sign", c, {0, 0, 200, 100});
+    });
+    EXPECT_EQ(PointerHitSources::frontmost({640 + 144, 360}).object->name(), "sign");
+    EXPECT_EQ(PointerHitSources::frontmost({640 + 144 + 80, 360}).object, nullptr);
 }
 
 TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
@@ -207,8 +254,11 @@ TEST_F(UiTest, ScreenContainmentRespectsScaleAndCollapsedElements) {
     struct Case {
         Vec2 p;
         bool in;
-    } cases[] = {{{201, 201}, true}, {{599, 399}, true}, {{199, 300}, false},
-                 {{300, 401}, false}, {{600, 400}, true}};
+    } cases[] = {{{201, 201}, true},
+                 {{599, 399}, true},
+                 {{199, 300}, false},
+                 {{300, 401}, false},
+                 {{600, 400}, true}};
     for (auto [p, in] : cases)
         EXPECT_EQ(r->contains_screen_point(p), in) << p.x << "," << p.y;
     r->transform().set_local_scale({0, 0, 1});  // a closed pop-up catches nothing
@@ -225,7 +275,8 @@ TEST(ImageTest, FillAmountStaysWithinZeroAndOne) {
         img.set_fill_amount(in);
         EXPECT_EQ(img.fill_amount(), want) << in;
         Image by_name;
-        ASSERT_TRUE(by_name.class_info().find_field("fill_amount")->set(by_name, Value{double(in)}));
+        ASSERT_TRUE(
+            by_name.class_info().find_field("fill_amount")->set(by_name, Value{double(in)}));
         EXPECT_EQ(by_name.fill_amount(), want) << in;
     }
 }
@@ -353,10 +404,10 @@ TEST_F(UiTest, HitSourcePicksTheTopmostCatchingGraphic) {
         Vec2 p;
         const char* want;
     } cases[] = {
-        {{150, 150}, "button"},          // on the button, the shade does not catch
-        {{115, 115}, "button"},          // the icon passes the press to its button
-        {{260, 150}, "later_sibling"},   // later siblings are on top
-        {{1100, 600}, "top_panel"},      // the higher canvas wins
+        {{150, 150}, "button"},         // on the button, the shade does not catch
+        {{115, 115}, "button"},         // the icon passes the press to its button
+        {{260, 150}, "later_sibling"},  // later siblings are on top
+        {{1100, 600}, "top_panel"},     // the higher canvas wins
         {{700, 400}, "background"},
     };
     for (auto [p, want] : cases) {
@@ -400,8 +451,8 @@ TEST_F(UiTest, UiDrawOrderIsCanvasOrderThenHierarchy) {
         for (Graphic* gr : g.graphics)
             got.push_back(gr->name());
     }
-    EXPECT_EQ(got, (std::vector<std::string>{"[B]", "B", "b1", "[A]", "a1", "n1", "a2", "[own]",
-                                             "o1"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"[B]", "B", "b1", "[A]", "a1", "n1", "a2", "[own]", "o1"}));
 }
 
 TEST_F(UiTest, SliderClampsRoundsAndMovesItsFill) {
@@ -441,8 +492,8 @@ TEST_F(UiTest, ScrollViewDragsWithinItsContentAndStopsWhenDisabled) {
     run([&](Scene& s) {
         auto& c = canvas(s, "Canvas");
         auto& view = element(s, "view", c, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 200});
-        content = &element(s, "content", view.game_object(), {0, 0}, {0, 0}, {0, 0}, {0, 0},
-                           {1000, 200});
+        content =
+            &element(s, "content", view.game_object(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 200});
         sr = &view.game_object().add_component<ScrollRect>();
         sr->content = content;
         sr->vertical = false;
