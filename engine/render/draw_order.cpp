@@ -36,21 +36,15 @@ struct DrawList::Walk {
 
     void visit(GameObject& o, int group) {
         if (!o.active_self() || o.destroying()) return;
-        Visual* visuals[8];
-        int n = 0;
+        // Canvases first: an object's own graphics belong to the canvas on it.
+        if (with_ui)
+            for (auto& c : o.components())
+                if (Visual* v = as_visual(c.get());
+                    v && !c->destroying() && v->visual_kind() == VisualKind::canvas)
+                    group = open_group(static_cast<Canvas&>(*v), group);
         for (auto& c : o.components()) {
-            if (c->destroying()) continue;
-            auto* v = dynamic_cast<Visual*>(c.get());
-            if (!v) continue;
-            if (v->visual_kind() == VisualKind::canvas) {
-                if (with_ui) group = open_group(static_cast<Canvas&>(*v), group);
-            } else if (n < 8) {
-                visuals[n++] = v;
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            Visual* v = visuals[i];
-            if (!v->enabled()) continue;
+            Visual* v = as_visual(c.get());
+            if (!v || c->destroying() || !v->enabled()) continue;
             switch (v->visual_kind()) {
                 case VisualKind::renderer:
                     if (with_world) {

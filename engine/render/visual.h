@@ -13,4 +13,8 @@ class Visual : public Component {
     virtual VisualKind visual_kind() const = 0;
 };
 
+// The component as a Visual, or nullptr. Cheaper than a cast in walks over whole scenes: the
+// answer is remembered per registered class.
+Visual* as_visual(Component* c);
+
 }  // namespace engine

@@ -126,8 +126,8 @@ Rect RectTransform::screen_rect() {
     return bounding_rect(p, 4);
 }
 
-bool RectTransform::screen_to_local(Vec2 screen, Vec2& local) {
-    layout();
+bool RectTransform::screen_to_local(Vec2 screen, Vec2& local, bool lay_out) {
+    if (lay_out) layout();
     Vec3 s = transform().lossy_scale();
     if (s.x == 0 || s.y == 0) return false;
     Canvas* c = canvas();
@@ -136,9 +136,9 @@ bool RectTransform::screen_to_local(Vec2 screen, Vec2& local) {
     return true;
 }
 
-bool RectTransform::contains_screen_point(Vec2 screen) {
+bool RectTransform::contains_screen_point(Vec2 screen, bool lay_out) {
     Vec2 l;
-    return screen_to_local(screen, l) && contains(rect(), l);
+    return screen_to_local(screen, l, lay_out) && contains(rect(), l);
 }
 
 }  // namespace engine

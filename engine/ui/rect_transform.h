@@ -50,8 +50,9 @@ class RectTransform : public Component {
     Rect screen_rect();
     // The screen point in this element's own space (relative to the pivot); false when the
     // element is collapsed (a zero scale) and no point maps into it.
-    bool screen_to_local(Vec2 screen, Vec2& local);
-    bool contains_screen_point(Vec2 screen);
+    // lay_out: false when the caller has just laid out every canvas.
+    bool screen_to_local(Vec2 screen, Vec2& local, bool lay_out = true);
+    bool contains_screen_point(Vec2 screen, bool lay_out = true);
 
     static void describe(ClassBuilder<RectTransform>& b);
 

@@ -45,7 +45,7 @@ void UiHitSource::hit_test(Vec2 screen, std::vector<PointerHit>& out) {
             Graphic* g = group.graphics[i];
             if (!g->raycast_target) continue;
             RectTransform* r = g->rect_transform();
-            if (!r || !r->contains_screen_point(screen)) continue;
+            if (!r || !r->contains_screen_point(screen, false)) continue;
             PointerHit h;
             h.object = &receiver(*g, *group.canvas);
             h.ui = true;
