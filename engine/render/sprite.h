@@ -33,7 +33,7 @@ class Sprites {
     static void clear();
 };
 
-inline bool contains(const Rect& r, Vec2 p) {
+inline bool rect_contains(const Rect& r, Vec2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 

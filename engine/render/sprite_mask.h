@@ -19,7 +19,7 @@ class SpriteMask : public Visual {
 
     VisualKind visual_kind() const override { return VisualKind::mask; }
     Rect bounds() const { return sprite_world_bounds(transform(), Sprites::find(sprite)); }
-    bool contains(Vec2 world) const { return !sprite.empty() && engine::contains(bounds(), world); }
+    bool contains(Vec2 world) const { return !sprite.empty() && rect_contains(bounds(), world); }
 
     static void describe(ClassBuilder<SpriteMask>& b) { b.field("sprite", &SpriteMask::sprite); }
 };

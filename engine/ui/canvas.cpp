@@ -53,8 +53,8 @@ bool Canvas::is_root() const {
     return true;
 }
 
-Canvas* Canvas::root_canvas() {
-    Canvas* root = this;
+Canvas* Canvas::root_canvas() const {
+    auto* root = const_cast<Canvas*>(this);
     for (Transform* p = transform().parent(); p; p = p->parent())
         if (Canvas* c = p->game_object().get_component<Canvas>(); c && c->enabled()) root = c;
     return root;
@@ -70,14 +70,14 @@ Camera* Canvas::camera() const {
 }
 
 Rect Canvas::pixel_rect() const {
-    Canvas* root = const_cast<Canvas*>(this)->root_canvas();
+    Canvas* root = root_canvas();
     if (root->render_mode == RenderMode::screen_space_camera)
         if (Camera* cam = root->camera()) return cam->pixel_rect();
     return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 float Canvas::current_scale_factor() const {
-    Canvas* root = const_cast<Canvas*>(this)->root_canvas();
+    Canvas* root = root_canvas();
     if (root->render_mode == RenderMode::world_space) return 1;
     float f = root->scale_factor;
     if (auto* s = root->game_object().get_component<CanvasScaler>(); s && s->enabled()) {
@@ -115,14 +115,14 @@ void Canvas::place_root() {
 }
 
 Vec2 Canvas::world_to_screen(Vec3 world) const {
-    Canvas* root = const_cast<Canvas*>(this)->root_canvas();
+    Canvas* root = root_canvas();
     if (root->render_mode != RenderMode::screen_space_overlay)
         if (Camera* cam = root->camera()) return cam->world_to_screen_point(world).xy();
     return world.xy();
 }
 
 Vec3 Canvas::screen_to_world(Vec2 screen) const {
-    Canvas* root = const_cast<Canvas*>(this)->root_canvas();
+    Canvas* root = root_canvas();
     if (root->render_mode != RenderMode::screen_space_overlay)
         if (Camera* cam = root->camera()) {
             Vec3 w = cam->screen_to_world_point({screen.x, screen.y, 0});

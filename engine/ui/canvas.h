@@ -36,7 +36,7 @@ class Canvas : public Visual {
 
     VisualKind visual_kind() const override { return VisualKind::canvas; }
     bool is_root() const;
-    Canvas* root_canvas();
+    Canvas* root_canvas() const;
     // True when this canvas starts a draw group of its own.
     bool sorts_itself() const { return override_sorting || is_root(); }
     // The scale factor in force (from the root canvas and its scaler).

@@ -138,7 +138,7 @@ bool RectTransform::screen_to_local(Vec2 screen, Vec2& local, bool lay_out) {
 
 bool RectTransform::contains_screen_point(Vec2 screen, bool lay_out) {
     Vec2 l;
-    return screen_to_local(screen, l, lay_out) && contains(rect(), l);
+    return screen_to_local(screen, l, lay_out) && rect_contains(rect(), l);
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ class Slider : public Selectable {
     float normalized_value() const;
     void set_normalized_value(float n);
 
+    void awake() override { update_visuals(); }
     void on_pointer_down(const PointerEvent& e) override;
     void on_pointer_drag(const PointerEvent& e) override;
 
