@@ -17,7 +17,8 @@ void layout_tree(GameObject& o) {
 void UiLayout::layout_all() {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::all())
-        if (c->game_object().active_in_hierarchy() && c->is_root()) roots.push_back(c);
+        if (!c->destroying() && c->game_object().active_in_hierarchy() && c->is_root())
+            roots.push_back(c);
     for (Canvas* c : roots)
         layout_tree(c->game_object());
 }

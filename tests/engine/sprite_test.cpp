@@ -187,5 +187,16 @@ TEST_F(SpriteTest, MaskContainsOnlyItsSpriteArea) {
     EXPECT_TRUE(list.masks.empty());
 }
 
+TEST(TextMeshTest, FieldsReadAndWriteByName) {
+    TextMesh t("0");
+    const ClassInfo& info = t.class_info();
+    ASSERT_TRUE(info.find_field("text")->set(t, Value{std::int64_t{120}}));
+    EXPECT_EQ(t.text(), "120");
+    EXPECT_EQ(to_string(info.find_field("text")->get(t)), "120");
+    EXPECT_FALSE(info.find_field("sorting_order")->set(t, Value{std::string("front")}));
+    ASSERT_TRUE(info.find_field("sorting_order")->set(t, Value{4.0}));
+    EXPECT_EQ(t.sorting_order, 4);
+}
+
 }  // namespace
 }  // namespace engine
