@@ -113,8 +113,10 @@ TEST_F(SpriteTest, UnknownLayerWarnsOnceAndSortsAsDefault) {
 }
 
 TEST_F(SpriteTest, DefiningLayersWithoutDefaultPutsItAtTheBack) {
+    log::Capture cap;
     SortingLayers::define({"A", "B", "A"});
     EXPECT_EQ(SortingLayers::names(), (std::vector<std::string>{"Default", "A", "B"}));
+    EXPECT_TRUE(cap.contains("listed twice"));
 }
 
 TEST_F(SpriteTest, BoundsFollowSpriteSizeTransformPivotAndFlip) {
