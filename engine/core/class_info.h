@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -105,6 +106,21 @@ class ClassBuilder {
                                [member](Component& c, const Value& v) {
                                    return detail::from_value(static_cast<T&>(c).*member, v);
                                }};
+        return *this;
+    }
+    // A field read and written through accessors, for values that clamp or notify on write
+    // (get: const T& -> scalar, set: (T&, scalar)).
+    template <class Get, class Set>
+    ClassBuilder& property(const std::string& name, Get get, Set set) {
+        using F = std::decay_t<decltype(get(std::declval<const T&>()))>;
+        info_.fields_[name] = {
+            [get](const Component& c) { return detail::to_value(get(static_cast<const T&>(c))); },
+            [set](Component& c, const Value& v) {
+                F tmp{};
+                if (!detail::from_value(tmp, v)) return false;
+                set(static_cast<T&>(c), tmp);
+                return true;
+            }};
         return *this;
     }
     template <class F>
