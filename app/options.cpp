@@ -14,7 +14,7 @@ bool to_number(const std::string& s, double& out) {
 std::string usage() {
     return "usage: snackshack [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
            "                  [--fresh] [--scene NAME] [--list-scenes] [--trace]\n"
-           "                  [--scenario FILE] [--inspect]\n";
+           "                  [--scenario FILE] [--inspect] [--screenshot PATH [--at SECONDS]]\n";
 }
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -44,15 +44,20 @@ Options parse_options(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--data-dir") {
             if (auto* v = value(i)) o.data_dir = *v;
+        } else if (a == "--screenshot") {
+            if (auto* v = value(i)) o.screenshot = *v;
+            o.headless = true;
         } else if (a == "--scene") {
             if (auto* v = value(i)) o.scene = *v;
-        } else if (a == "--seed" || a == "--frames" || a == "--seconds") {
+        } else if (a == "--seed" || a == "--frames" || a == "--seconds" || a == "--at") {
             const std::string* v = value(i);
             if (!v) break;
             if (!to_number(*v, num) || num < 0) {
                 o.error = a + " needs a non-negative number, got '" + *v + "'";
             } else if (a == "--seed") {
                 o.seed = static_cast<unsigned long long>(num);
+            } else if (a == "--at") {
+                o.at = num;
             } else if (a == "--frames") {
                 o.frames = static_cast<long long>(num);
             } else {

@@ -12,8 +12,10 @@ struct Options {
     bool fresh = false;
     bool list_scenes = false;
     bool trace = false;
-    bool inspect = false;  // print the scene's objects after the run
-    std::string scenario;  // play this scenario file headless
+    bool inspect = false;    // print the scene's objects after the run
+    std::string scenario;    // play this scenario file headless
+    std::string screenshot;  // headless: write a PNG of the frame at `at` seconds
+    double at = 1.0;
     std::optional<unsigned long long> seed;
     std::string data_dir;
     std::optional<long long> frames;

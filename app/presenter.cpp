@@ -1,0 +1,23 @@
+#include "app/presenter.h"
+
+#include "engine/media/sprite_raster.h"
+#include "engine/render/ad_overlay.h"
+#include "engine/render/scene_render_list.h"
+#include "engine/services/desktop_advertising.h"
+
+namespace app {
+
+Presenter::Presenter(SDL_Renderer* renderer)
+    : renderer_(renderer), frame_(renderer, engine::svg_raster(sprites_)) {}
+
+void Presenter::draw(engine::Engine& engine, int w, int h, const engine::DesktopAdvertising* ads) {
+    engine::build_render_list(engine, list_, w, h);
+    if (ads) engine::add_ad_placeholders(*ads, list_, w, h);
+    frame_.draw(list_, w, h);
+}
+
+bool Presenter::screenshot(const std::string& path, int w, int h) {
+    return engine::write_png(renderer_, w, h, path);
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include "app/presenter.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/platform/real_clock.h"
+#include "engine/platform/sdl_audio_backend.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/render/ad_overlay.h"
+#include "engine/services/desktop_services.h"
+
+namespace app {
+
+bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServices& services,
+                engine::SoundBank& bank) {
+    engine::SdlWindow window("Snack Shack", 1280, 720);
+    if (!window.ok()) {
+        SNACK_WARN("no window (" << window.error() << "); running headless");
+        return false;
+    }
+    engine::Screen::set_size(window.width(), window.height());
+    Presenter presenter(window.renderer());
+
+    auto backend = std::make_unique<engine::SdlAudioBackend>(bank);
+    if (backend->ok()) engine::audio().set_backend(std::move(backend));
+
+    std::string first = opt.scene.empty() ? engine.build_list().front() : opt.scene;
+    if (!engine.start(first)) return true;
+
+    engine::WindowEvents ev;
+    auto& ads = services.ads;
+    ev.pointer_down = [&](int finger, engine::Vec2 p) {
+        if (engine::ad_placeholder_press(ads, p, window.width(), window.height())) return;
+        engine::Input::push(engine::InputEvent::down(p, finger));
+    };
+    ev.pointer_move = [](int finger, engine::Vec2 p) {
+        engine::Input::push(engine::InputEvent::move(p, finger));
+    };
+    ev.pointer_up = [](int finger, engine::Vec2 p) {
+        engine::Input::push(engine::InputEvent::up(p, finger));
+    };
+    ev.key = [](const std::string& name, bool down) {
+        if (auto k = engine::key_from_name(name))
+            engine::Input::push(down ? engine::InputEvent::key_down(*k)
+                                     : engine::InputEvent::key_up(*k));
+    };
+    ev.resized = [](int w, int h) { engine::Screen::set_size(w, h); };
+    ev.paused = [&](bool paused) {
+        if (paused) engine::Input::release_all();
+        engine.set_paused(paused);
+    };
+    ev.quit = [&] { engine.quit(); };
+
+    engine::RealClock clock;
+    const Uint64 frame_ticks = SDL_GetPerformanceFrequency() / 60;
+    while (!engine.quit_requested()) {
+        Uint64 started = SDL_GetPerformanceCounter();
+        window.pump(ev);
+        if (engine.quit_requested()) break;
+        engine.frame(clock.next_frame_time());
+        presenter.draw(engine, window.width(), window.height(), &ads);
+        if (auto req = services.sharing.take_capture_request()) {
+            bool ok = presenter.screenshot(req->path, window.width(), window.height());
+            if (req->done) req->done(req->path, ok);
+        }
+        window.present();
+        // Keep to 60 frames a second when the display does not pace us.
+        Uint64 spent = SDL_GetPerformanceCounter() - started;
+        if (spent < frame_ticks)
+            SDL_Delay(
+                static_cast<Uint32>((frame_ticks - spent) * 1000 / SDL_GetPerformanceFrequency()));
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+// The game in a window: events in, frames on the wall clock at up to 60 per second, the
+// scene drawn, sound out. Returns false when no window can be opened (no display).
+
+#include "app/options.h"
+
+namespace engine {
+class Engine;
+struct DesktopServices;
+class SoundBank;
+}  // namespace engine
+
+namespace app {
+bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServices& services,
+                engine::SoundBank& sounds);
+}

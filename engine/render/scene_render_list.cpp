@@ -1,0 +1,140 @@
+#include "engine/render/scene_render_list.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/fx/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// Text anchors: which way the text runs from its box (0 left, 1 centre, 2 right).
+int column_of(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+
+void add_sprite(const SpriteRenderer& s, RenderList& list) {
+    SpriteInfo info = Sprites::find(s.sprite);
+    const Transform& t = s.transform();
+    Vec2 size = info.world_size();
+    // The sprite's centre relative to its pivot, through the object's transform.
+    Vec3 local{(0.5f - info.pivot.x) * size.x * (s.flip_x ? -1.0f : 1.0f),
+               (0.5f - info.pivot.y) * size.y * (s.flip_y ? -1.0f : 1.0f), 0};
+    Vec3 scale = t.lossy_scale();
+    RenderItem it;
+    it.sprite = s.sprite;
+    it.center = t.transform_point(local).xy();
+    it.size = {size.x * scale.x, size.y * scale.y};
+    it.rotation = t.rotation().euler_z();
+    it.color = s.color;
+    it.flip_x = s.flip_x;
+    it.flip_y = s.flip_y;
+    list.items.push_back(std::move(it));
+}
+
+void add_text_mesh(const TextMesh& m, RenderList& list) {
+    const Transform& t = m.transform();
+    RenderItem it;
+    it.kind = RenderItem::Kind::text;
+    it.sprite = m.text();
+    it.center = t.position().xy();
+    float sy = std::fabs(t.lossy_scale().y);
+    it.font_size = m.character_size * sy;
+    it.size = {it.font_size * static_cast<float>(m.text().size()), it.font_size};
+    it.rotation = t.rotation().euler_z();
+    it.color = m.color;
+    it.align = 1;
+    list.items.push_back(std::move(it));
+}
+
+void add_graphic(Graphic& g, RenderList& list) {
+    RectTransform* rt = g.rect_transform();
+    if (!rt) return;
+    Rect r = rt->screen_rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    RenderItem it;
+    it.space = RenderSpace::screen;
+    it.center = {r.x + r.width / 2, r.y + r.height / 2};
+    it.size = {r.width, r.height};
+    it.color = g.color;
+    if (auto* img = dynamic_cast<Image*>(&g)) {
+        if (img->sprite.empty()) {
+            it.kind = RenderItem::Kind::rect;  // a plain coloured panel
+        } else {
+            it.sprite = img->sprite;
+        }
+        it.fill = static_cast<RenderFill>(img->fill_method);
+        it.fill_amount = img->fill_amount();
+        it.fill_origin = img->fill_origin;
+        it.clockwise = img->fill_clockwise;
+        if (it.kind == RenderItem::Kind::rect && it.fill == RenderFill::horizontal) {
+            it.size.x *= it.fill_amount;  // a solid bar fills by shrinking
+            it.center.x = r.x + it.size.x / 2;
+        }
+    } else if (auto* txt = dynamic_cast<Text*>(&g)) {
+        if (txt->text.empty()) return;
+        it.kind = RenderItem::Kind::text;
+        it.sprite = txt->text;
+        Canvas* c = g.canvas();
+        float scale = c ? c->current_scale_factor() : 1.0f;
+        it.font_size = static_cast<float>(txt->font_size) * scale;
+        it.align = column_of(txt->alignment);
+    } else {
+        it.kind = RenderItem::Kind::rect;
+    }
+    list.items.push_back(std::move(it));
+}
+
+}  // namespace
+
+void build_render_list(Engine& engine, RenderList& list, int screen_w, int screen_h) {
+    list.clear();
+    list.camera = CameraView{};
+    list.camera.pw = static_cast<float>(screen_w);
+    list.camera.ph = static_cast<float>(screen_h);
+    if (Camera* cam = Camera::main()) {
+        Rect r = cam->pixel_rect();
+        list.camera.center = cam->transform().position().xy();
+        list.camera.world_height = cam->world_height();
+        list.camera.background = cam->background;
+        list.camera.px = r.x;
+        list.camera.py = r.y;
+        list.camera.pw = r.width;
+        list.camera.ph = r.height;
+    }
+
+    static DrawList order;  // reused storage: the walk allocates nothing once warm
+    order.build();
+    for (SortedRenderer* r : order.world) {
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r))
+            add_sprite(*s, list);
+        else if (auto* m = dynamic_cast<TextMesh*>(r))
+            add_text_mesh(*m, list);
+    }
+    if (auto* particles = engine.module<ParticleModule>()) {
+        particles->for_each([&](const ParticleSystem& ps) {
+            for (const Particle& p : ps.particles()) {
+                RenderItem it;
+                it.sprite = "particle";
+                it.center = p.position.xy();
+                it.size = {p.size, p.size};
+                it.color = p.color;
+                list.items.push_back(it);
+            }
+        });
+    }
+    for (UiDrawGroup& group : order.ui)
+        for (Graphic* g : group.graphics)
+            add_graphic(*g, list);
+}
+
+}  // namespace engine
