@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     // Every clip's length is known up front; the window also plays them.
     engine::SoundBank sounds;
-    sounds.load_file(engine::SoundBank::default_file());
+    sounds.load_folder(engine::SoundBank::default_folder());
     engine::register_sound_bank_clips(sounds);
 
     engine::Settings settings = engine::Settings::load(engine::Settings::default_file());

@@ -6,7 +6,11 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/services/fake_services.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -34,6 +38,27 @@ ScenarioHooks runtime_scenario_hooks(FakeServices* fakes) {
         if (!k) return false;
         Input::push(down ? InputEvent::key_down(*k) : InputEvent::key_up(*k));
         return true;
+    };
+    // UI elements are tapped at the middle of their rect; sprites at the middle of their box.
+    h.tap_point = [](GameObject& o) -> std::optional<Vec2> {
+        if (auto* rt = o.get_component<RectTransform>()) {
+            Rect r = rt->screen_rect();
+            Vec2 screen{r.x + r.width / 2, r.y + r.height / 2};
+            if (Camera* cam = Camera::main()) return cam->screen_to_world_point(Vec3(screen)).xy();
+            float ppu = static_cast<float>(Screen::height()) / 10.0f;
+            return Vec2{(screen.x - Screen::width() / 2.0f) / ppu,
+                        (screen.y - Screen::height() / 2.0f) / ppu};
+        }
+        if (auto* sr = o.get_component<SpriteRenderer>()) {
+            Rect b = sr->bounds();
+            if (b.width > 0) return Vec2{b.x + b.width / 2, b.y + b.height / 2};
+        }
+        return std::nullopt;
+    };
+    h.text_of = [](GameObject& o) -> std::optional<std::string> {
+        if (auto* t = o.get_component<Text>()) return t->text;
+        if (auto* m = o.get_component<TextMesh>()) return m->text();
+        return std::nullopt;
     };
     h.take_sounds = [] {
         std::vector<std::string> names;

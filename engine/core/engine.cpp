@@ -362,7 +362,7 @@ bool Engine::has_scene(std::string_view name) const {
 
 void Engine::set_build_list(std::vector<std::string> names) {
     for (auto& n : names)
-        if (!has_scene(n)) SNACK_ERROR("build list names '" << n << "', which has no builder");
+        if (!has_scene(n)) SNACK_TRACE("build list names '" << n << "', which has no builder yet");
     build_list_ = std::move(names);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/media/sound_bank.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +23,23 @@ std::string_view trim(std::string_view s) {
 
 std::string SoundBank::default_file() {
     return assets_dir() + "/sounds/sounds.txt";
+}
+
+std::string SoundBank::default_folder() {
+    return assets_dir() + "/sounds";
+}
+
+std::size_t SoundBank::load_folder(const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.path().extension() == ".txt") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::size_t n = 0;
+    for (const auto& f : files)
+        n += load_file(f.string()) ? 1 : 0;
+    if (ec) SNACK_WARN("sounds: cannot read the folder " << folder << ": " << ec.message());
+    return n;
 }
 
 bool SoundBank::load_file(const std::string& path) {

@@ -20,6 +20,9 @@ class SoundBank {
 
     // Adds (or replaces) every line of the file; false and a warning when it cannot be read.
     bool load_file(const std::string& path);
+    // Every *.txt file of a folder, in name order (each area of the game keeps its own file).
+    std::size_t load_folder(const std::string& folder);
+    static std::string default_folder();
     // Same for text already in memory; `source` names it in warning lines.
     void load_text(std::string_view text, std::string_view source = "sounds");
     void define(std::string name, std::string description);

@@ -12,8 +12,7 @@ engine::Routine SceneTimer::go_on() {
 }
 
 void build_placeholder(engine::Scene& scene, const std::string& next, double seconds) {
-    auto& title = scene.create("Title");
-    auto& timer = title.add_component<SceneTimer>();
+    auto& timer = scene.create("Scene Timer").add_component<SceneTimer>();
     timer.next_scene = next;
     timer.seconds = seconds;
 }
