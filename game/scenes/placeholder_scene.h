@@ -25,3 +25,8 @@ class SceneTimer : public engine::Component {
 void build_placeholder(engine::Scene& scene, const std::string& next, double seconds);
 
 }  // namespace game
+
+namespace game {
+// A camera, a few sprites and a big title: what a scene shows before its own art lands.
+void title_card(engine::Scene& scene, const std::string& title);
+}  // namespace game
