@@ -57,13 +57,13 @@ void build_logo(Scene& s) {
     part(s, "Pink-Arrow", l, "logo_arrow_pink", {-11, 0.01f}, {110, 200});
     part(s, "Blue-Arrow", l, "logo_arrow_blue", {11, -0.016f}, {110, 200});
 
-    // The face drops in from above; its picture sits one unit over the parent's landing point.
+    // The face waits above the picture (awake, so its eye can be found by name) and drops
+    // in; its picture sits one unit over the parent's landing point.
     engine::RectTransform& facial =
-        game::kit::element(s, "FacialParent", l, Place{{0.5f, 0.5f}, {0, 700}, {10, 10}});
+        game::kit::element(s, "FacialParent", l, Place{{0.5f, 0.5f}, {0, 800}, {10, 10}});
     Transform& f = facial.transform();
     game::kit::image(s, "Face", f, "logo_face", Place{{0.5f, 0.5f}, {0, 100}, {240, 220}});
-    game::kit::image(s, "Open-Eye", f, "logo_eyes_open", Place{{0.5f, 0.5f}, {0, 148}, {130, 56}});
-    facial.game_object().set_active(false);
+    game::kit::image(s, "Open-Eye", f, "logo_eyes_open", Place{{0.5f, 0.5f}, {0, 132}, {130, 56}});
 
     engine::RectTransform& name =
         game::kit::element(s, "NameParent", l, Place{{0.5f, 0.5f}, {0, -260}, {700, 140}});
