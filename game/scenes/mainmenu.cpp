@@ -15,7 +15,7 @@ void build_mainmenu(Scene& s) {
     game::kit::sprite(s, "Title_Snack", "logo_word_snack", {-1.9f, 1.2f, 0});
     game::kit::sprite(s, "Title_Shack", "logo_word_shack", {1.9f, 1.2f, 0});
     game::kit::sprite(s, "Title_Burger", "logo_face", {0, -1.0f, 0});
-    game::kit::sprite(s, "Title_Eyes", "logo_eyes_open", {0, -0.66f, 0}, nullptr, 1);
+    game::kit::sprite(s, "Title_Eyes", "logo_eyes_open", {0, -0.55f, 0}, nullptr, 1);
 
     engine::Canvas& ui = game::kit::canvas(s, "Loading_Canvas");
     engine::Transform& u = ui.transform();

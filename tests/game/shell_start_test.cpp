@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/invoker.h"
@@ -15,9 +16,13 @@
 #include "game/scenes/build_list.h"
 #include "game/scenes/loading_panel.h"
 #include "game/scenes/scene_kit.h"
+#include "game/shell/BackHome.h"
 #include "game/shell/Destorye_Object.h"
 #include "game/shell/Dont_Destroy_Script.h"
 #include "game/shell/Dont_destroy.h"
+#include "game/shell/IntroManager.h"
+#include "game/shell/LoadScene.h"
+#include "game/shell/LoadScene1.h"
 #include "game/shell/Loading.h"
 #include "game/shell/MultiRez.h"
 #include "game/shell/ResolutionSet.h"
@@ -396,6 +401,47 @@ TEST(SplashAnimationTest, TheLogoSequenceWithItsTwiceRunSteps) {
     float pulse = e.find("NameParent")->transform().local_scale().x;
     EXPECT_GE(pulse, 0.9f);
     EXPECT_LE(pulse, 1.0f);
+}
+
+// --- scene buttons ---
+
+TEST(SceneButtonsTest, ByPositionByNameAndTheMakersPage) {
+    Engine e;
+    engine::Settings settings;
+    settings.set("developer_page", "https://example.com/dev");
+    engine::FakeServices& fakes = engine::Services::install_fakes();
+    engine::Services::get().set_settings(settings);
+    e.register_scene("Home", [](Scene& s) {
+        GameObject& o = s.create("Buttons");
+        o.add_component<game::LoadScene>();
+        o.add_component<game::BackHome>();
+        o.add_component<game::IntroManager>();
+        o.add_component<game::LoadScene1>()._SceneName = "Third";
+    });
+    e.register_scene("Hub", [](Scene&) {});
+    e.register_scene("Third", [](Scene&) {});
+    e.set_build_list({"Home", "Hub", "Third"});
+    struct Press {
+        const char* cls;
+        const char* op;
+        std::optional<int> arg;
+        const char* lands;
+    } presses[] = {{"LoadScene", "LoadMe", {}, "Hub"},
+                   {"BackHome", "LoadHome", {}, "Home"},
+                   {"IntroManager", "LoadScene", 2, "Third"},
+                   {"LoadScene1", "LoadNextScene", {}, "Third"},
+                   {"LoadScene1", "LoadMomDress", {}, "Third"}};
+    for (const Press& p : presses) {
+        e.start("Home");
+        ASSERT_TRUE(
+            engine::call_method(*e.find("Buttons")->get_component_by_class(p.cls), p.op, p.arg));
+        e.frame(kFrame);
+        EXPECT_EQ(e.active_scene().name(), p.lands) << p.cls << "." << p.op;
+    }
+    e.start("Home");
+    engine::call_method(*e.find("Buttons")->get_component_by_class("IntroManager"),
+                        "OpenAssetStorePage");
+    EXPECT_TRUE(fakes.log.contains("open_url https://example.com/dev"));
 }
 
 // --- keepers and timed destruction ---
