@@ -29,10 +29,12 @@ Collider2D::Collider2D(const Collider2D& o)
     : Component(o), is_trigger_(o.is_trigger_), offset_(o.offset_), material_(o.material_) {}
 
 Collider2D::~Collider2D() {
-    if (physics_) {
-        detach();
-        physics_->remove_collider(*this);
-    }
+    if (!physics_) return;
+    physics_->set_listening(false);
+    kinematic_quiet_ = true;
+    detach();
+    physics_->remove_collider(*this);
+    physics_->set_listening(true);
 }
 
 void Collider2D::set_is_trigger(bool on) {
@@ -140,7 +142,7 @@ void Collider2D::attach(Physics2D& world, Rigidbody2D* rb) {
 }
 
 void Collider2D::detach() {
-    if (physics_ && !fixtures_.empty()) physics_->forget_fixtures(*this);
+    if (physics_ && !fixtures_.empty()) physics_->forget_fixtures(*this, !kinematic_quiet_);
     if (body_) {
         if (own_body_) {
             physics_->world().DestroyBody(body_);

@@ -100,6 +100,7 @@ class Collider2D : public Component {
     Vec3 built_scale_;
     Transform* built_parent_ = nullptr;
     mutable bool warned_ = false;
+    bool kinematic_quiet_ = false;  // tearing down: no exit records
 };
 
 class BoxCollider2D : public Collider2D {

@@ -79,6 +79,10 @@ void Physics2D::set_gravity(Vec2 g) {
         b->SetAwake(b->GetType() != b2_staticBody);
 }
 
+void Physics2D::set_listening(bool on) {
+    world_->SetContactListener(on ? &recorder_ : nullptr);
+}
+
 b2Body* Physics2D::ground_body() {
     if (!ground_) {
         b2BodyDef def;
@@ -126,15 +130,15 @@ void Physics2D::reattach_tree(GameObject& root) {
         if (c->transform().is_child_of(root.transform())) mark_dirty(*c);
 }
 
-void Physics2D::forget_fixtures(const Collider2D& c) {
+void Physics2D::forget_fixtures(const Collider2D& c, bool report_exits) {
     if (kinematic_touches_.empty()) return;
     const auto& fx = c.fixtures();
     auto mine = [&](b2Fixture* f) { return std::find(fx.begin(), fx.end(), f) != fx.end(); };
     std::vector<FixturePair> keep;
     for (const FixturePair& p : kinematic_touches_) {
-        if (mine(p.a) || mine(p.b))
-            recorder_.touch(p.a, p.b, false);
-        else
+        if (mine(p.a) || mine(p.b)) {
+            if (report_exits) recorder_.touch(p.a, p.b, false);
+        } else
             keep.push_back(p);
     }
     kinematic_touches_ = std::move(keep);

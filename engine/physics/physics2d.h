@@ -79,10 +79,12 @@ class Physics2D : public Module {
     void add_joint(WheelJoint2D& j);
     void remove_joint(WheelJoint2D& j);
     // Called before a collider's fixtures are destroyed.
-    void forget_fixtures(const Collider2D& c);
+    void forget_fixtures(const Collider2D& c, bool report_exits = true);
     // Colliders under a body that became live or went away re-attach before the next step.
     void reattach_tree(GameObject& root);
     std::size_t body_count() const { return bodies_.size(); }
+    // Off while components tear down without their objects (no callbacks can go out then).
+    void set_listening(bool on);
 
   private:
     void sync_world(bool stepping, float dt);

@@ -52,7 +52,10 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       angular_velocity_(o.angular_velocity()) {}
 
 Rigidbody2D::~Rigidbody2D() {
+    if (!physics_) return;
+    physics_->set_listening(false);
     release_body();
+    physics_->set_listening(true);
 }
 
 void Rigidbody2D::on_enable() {
