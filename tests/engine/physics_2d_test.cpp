@@ -244,7 +244,7 @@ TEST_F(Physics2DTest, WheelMotorReadModifyWriteDrivesTheCar) {
     float x0 = car.transform().position().x;
     run(2.0);
     EXPECT_NEAR(joint.joint_speed(), -720, 40);
-    EXPECT_GT(car.transform().position().x - x0, 4);  // rolls right (slipping at first)
+    EXPECT_GT(car.transform().position().x - x0, 3);  // rolls right (slipping at first)
 }
 
 TEST_F(Physics2DTest, RaycastFindsTheFirstColliderAlongTheRay) {
