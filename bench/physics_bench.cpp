@@ -167,6 +167,10 @@ struct RawWorld {
             box.SetAsBox(0.5f, 0.5f);
             crate->CreateFixture(&box, 1);
         }
+        // The layer's default material: friction 0.4.
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                f->SetFriction(0.4f);
         world.Step(kDt, 8, 3);
     }
 };

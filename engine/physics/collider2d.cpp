@@ -99,16 +99,30 @@ ShapeFrame Collider2D::frame_for(const Rigidbody2D* rb) const {
     return f;
 }
 
-bool Collider2D::shape_stale() const {
-    if (transform().parent() != built_parent_) return true;
-    if (rigidbody_ && &rigidbody_->game_object() != &game_object())
-        return !near(frame_for(rigidbody_), built_frame_);
-    return !(transform().lossy_scale() == built_scale_);
+bool Collider2D::follow_object() {
+    const Transform& t = *transform_;
+    const Transform* parent = t.parent();
+    if (parent != built_parent_) return false;
+    if (rigidbody_) {
+        if (&rigidbody_->game_object() != &game_object())
+            return near(frame_for(rigidbody_), built_frame_);
+        return (parent ? t.lossy_scale() : t.local_scale()) == built_scale_;
+    }
+    // Most scenery sits at the root, where the local pose is the world pose.
+    Vec3 p = parent ? t.position() : t.local_position();
+    Quat q = parent ? t.rotation() : t.local_rotation();
+    if (!((parent ? t.lossy_scale() : t.local_scale()) == built_scale_)) return false;
+    if (p == synced_position_ && q == synced_rotation_) return true;
+    synced_position_ = p;
+    synced_rotation_ = q;
+    body_->SetTransform(b2Vec2(p.x, p.y), z_radians(q));
+    return true;
 }
 
 void Collider2D::attach(Physics2D& world, Rigidbody2D* rb) {
     detach();
     physics_ = &world;
+    transform_ = &transform();
     rigidbody_ = rb;
     if (rb) {
         body_ = rb->body();
@@ -117,10 +131,10 @@ void Collider2D::attach(Physics2D& world, Rigidbody2D* rb) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        synced_position = transform().position();
-        synced_rotation = transform().rotation();
-        def.position.Set(synced_position.x, synced_position.y);
-        def.angle = z_radians(synced_rotation);
+        synced_position_ = transform().position();
+        synced_rotation_ = transform().rotation();
+        def.position.Set(synced_position_.x, synced_position_.y);
+        def.angle = z_radians(synced_rotation_);
         body_ = world.world().CreateBody(&def);
         own_body_ = true;
     }

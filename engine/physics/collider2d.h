@@ -64,13 +64,10 @@ class Collider2D : public Component {
     void attach(Physics2D& world, Rigidbody2D* rb);
     // Removes the fixtures (and the own static body).
     void detach();
-    // True when the object's scale or its place under the body changed since the shape
-    // was built, or it was re-parented.
-    bool shape_stale() const;
-    bool owns_body() const { return own_body_; }
-    // Last world pose written to the own static body.
-    Vec3 synced_position;
-    Quat synced_rotation;
+    // Before a step: moves the own static body after the object. False when the shape must
+    // be rebuilt (the object's scale or its place under the body changed, or it was
+    // re-parented).
+    bool follow_object();
 
   protected:
     // Adds the collider's shapes, mapped by the frame; returns false (after a warning) when
@@ -92,6 +89,7 @@ class Collider2D : public Component {
 
     Physics2D* physics_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
+    const Transform* transform_ = nullptr;  // this object's, kept for the per-step checks
     b2Body* body_ = nullptr;
     bool own_body_ = false;
     std::vector<b2Fixture*> fixtures_;
@@ -99,6 +97,8 @@ class Collider2D : public Component {
     ShapeFrame built_frame_;
     Vec3 built_scale_;
     Transform* built_parent_ = nullptr;
+    Vec3 synced_position_;  // last pose given to the own static body
+    Quat synced_rotation_;
     mutable bool warned_ = false;
     bool kinematic_quiet_ = false;  // tearing down: no exit records
 };

@@ -172,21 +172,11 @@ void Physics2D::sync_world(bool stepping, float dt) {
     }
     for (Rigidbody2D* rb : bodies_)
         rb->sync_from_transform(stepping, dt);
-    for (Collider2D* c : colliders_) {
-        if (c->shape_stale()) {
+    for (Collider2D* c : colliders_)
+        if (!c->follow_object()) {
             mark_dirty(*c);
-            if (c->attached_rigidbody()) bodies_unsorted_ = true;  // re-parented, maybe
-            continue;
+            bodies_unsorted_ = true;  // re-parented, maybe
         }
-        if (!c->owns_body()) continue;
-        const Transform& t = c->transform();
-        Vec3 p = t.position();
-        Quat q = t.rotation();
-        if (p == c->synced_position && q == c->synced_rotation) continue;
-        c->synced_position = p;
-        c->synced_rotation = q;
-        c->body()->SetTransform(b2Vec2(p.x, p.y), z_radians(q));
-    }
     attach_pending();
     for (Rigidbody2D* rb : bodies_)
         if (rb->mass_dirty_) rb->apply_mass();

@@ -22,6 +22,18 @@ inline Vec2 from_b2(const b2Vec2& v) {
 
 // Writes a body pose to the object, keeping its z and any tilt about x and y.
 inline void write_pose(Transform& t, const b2Vec2& p, float angle) {
+    if (!t.parent()) {  // the common case, without the walk up the parents
+        Quat q = t.local_rotation();
+        t.set_local_position({p.x, p.y, t.local_position().z});
+        if (q.x == 0 && q.y == 0) {
+            float h = angle * 0.5f;
+            t.set_local_rotation({0, 0, std::sin(h), std::cos(h)});
+            return;
+        }
+        Vec3 e = q.euler_angles();
+        t.set_local_rotation(Quat::euler(e.x, e.y, angle * kRad2Deg));
+        return;
+    }
     Vec3 cur = t.position();
     t.set_position({p.x, p.y, cur.z});
     Quat q = t.rotation();

@@ -100,8 +100,10 @@ void Rigidbody2D::release_body() {
 }
 
 void Rigidbody2D::snapshot() {
-    synced_position_ = transform().position();
-    synced_rotation_ = transform().rotation();
+    const Transform& t = transform();
+    bool root = t.parent() == nullptr;
+    synced_position_ = root ? t.local_position() : t.position();
+    synced_rotation_ = root ? t.local_rotation() : t.rotation();
 }
 
 int Rigidbody2D::depth() const {
@@ -298,8 +300,9 @@ void Rigidbody2D::sync_from_transform(bool stepping, float dt) {
         body_->SetLinearVelocity(v);
     }
     Transform& t = transform();
-    Vec3 p = t.position();
-    Quat q = t.rotation();
+    bool root = t.parent() == nullptr;
+    Vec3 p = root ? t.local_position() : t.position();
+    Quat q = root ? t.local_rotation() : t.rotation();
     if (p == synced_position_ && q == synced_rotation_) return;
     b2Vec2 target(p.x, p.y);
     float angle = q == synced_rotation_ ? body_->GetAngle() : z_radians(q);
@@ -340,8 +343,12 @@ void Rigidbody2D::sync_to_transform() {
         body_->SetLinearVelocity(v);
     }
     Transform& t = transform();
-    if (!body_->IsAwake() && t.position() == synced_position_ && t.rotation() == synced_rotation_)
-        return;
+    if (!body_->IsAwake()) {
+        bool root = t.parent() == nullptr;
+        if ((root ? t.local_position() : t.position()) == synced_position_ &&
+            (root ? t.local_rotation() : t.rotation()) == synced_rotation_)
+            return;
+    }
     write_pose(t, body_->GetPosition(), body_->GetAngle());
     snapshot();
 }
