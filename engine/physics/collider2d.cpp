@@ -116,6 +116,7 @@ bool Collider2D::follow_object() {
     synced_position_ = p;
     synced_rotation_ = q;
     body_->SetTransform(b2Vec2(p.x, p.y), z_radians(q));
+    physics_->wake_around(body_);
     return true;
 }
 
@@ -153,6 +154,7 @@ void Collider2D::attach(Physics2D& world, Rigidbody2D* rb) {
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         fixtures_.push_back(body_->CreateFixture(&fd));
     }
+    if (body_->GetType() == b2_staticBody && !fixtures_.empty()) world.wake_around(body_);
 }
 
 void Collider2D::detach() {

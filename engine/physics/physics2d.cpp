@@ -83,6 +83,21 @@ void Physics2D::set_listening(bool on) {
     world_->SetContactListener(on ? &recorder_ : nullptr);
 }
 
+void Physics2D::wake_around(b2Body* moved) {
+    struct Wake : b2QueryCallback {
+        b2Body* self;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* b = f->GetBody();
+            if (b != self && b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
+            return true;
+        }
+    } wake;
+    wake.self = moved;
+    for (b2Fixture* f = moved->GetFixtureList(); f; f = f->GetNext())
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+            world_->QueryAABB(&wake, f->GetAABB(i));
+}
+
 b2Body* Physics2D::ground_body() {
     if (!ground_) {
         b2BodyDef def;

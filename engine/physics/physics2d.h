@@ -83,6 +83,9 @@ class Physics2D : public Module {
     // Colliders under a body that became live or went away re-attach before the next step.
     void reattach_tree(GameObject& root);
     std::size_t body_count() const { return bodies_.size(); }
+    // Wakes the dynamic bodies that a moved or new static shape overlaps: Box2D never
+    // looks at a contact between a static and a sleeping body.
+    void wake_around(b2Body* moved);
     // Off while components tear down without their objects (no callbacks can go out then).
     void set_listening(bool on);
 

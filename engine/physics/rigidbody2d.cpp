@@ -323,7 +323,10 @@ void Rigidbody2D::sync_from_transform(bool stepping, float dt) {
         }
     }
     body_->SetTransform(target, angle);
-    if (type_ != RigidbodyType2D::static_) body_->SetAwake(true);
+    if (type_ != RigidbodyType2D::static_)
+        body_->SetAwake(true);
+    else
+        physics_->wake_around(body_);
 }
 
 void Rigidbody2D::sync_to_transform() {

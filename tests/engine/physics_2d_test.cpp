@@ -303,3 +303,45 @@ TEST_F(Physics2DTest, BadShapesWarnAndLeaveNoShape) {
         run(0.02);
     }
 }
+
+TEST_F(Physics2DTest, MovedOrSwitchedOnStaticZoneFindsASleepingBody) {
+    box("floor", {0, 0, 0}, {20, 1}, false);
+    GameObject& gift = box("gift", {0, 1, 0}, {1, 1}, true);
+    auto& ears = gift.add_component<Listener>();
+    run(2.0);
+    ASSERT_FALSE(gift.get_component<Rigidbody2D>()->is_awake());
+    GameObject& claw = box("claw", {0, 4, 0}, {1, 0.5f}, false);
+    claw.get_component<BoxCollider2D>()->set_is_trigger(true);
+    for (int i = 0; i < 50 && ears.trigger_enters == 0; ++i) {  // lowered as a tween would
+        claw.transform().translate({0, -0.05f, 0});
+        e.frame(Time::kFixedStep);
+    }
+    EXPECT_EQ(ears.trigger_enters, 1);
+    EXPECT_EQ(ears.last_other, "claw");
+    // A zone switched on right over a resting body reports it as well.
+    run(2.0);
+    GameObject& late = box("late", {0, 1, 0}, {0.5f, 0.5f}, false);
+    late.get_component<BoxCollider2D>()->set_is_trigger(true);
+    run(0.1);
+    EXPECT_EQ(ears.trigger_enters, 2);
+}
+
+TEST_F(Physics2DTest, NextSceneStartsWithAFreshWorld) {
+    e.register_scene("Next", [](Scene& s) {
+        GameObject& o = s.create("crate");
+        o.transform().set_position({0, 5, 0});
+        o.add_component<BoxCollider2D>();
+        o.add_component<Rigidbody2D>();
+    });
+    GameObject& zone = box("zone", {0, 0, 0}, {4, 4}, false);
+    zone.get_component<BoxCollider2D>()->set_is_trigger(true);
+    box("old", {0, 1, 0}, {1, 1}, true);
+    run(0.2);
+    EXPECT_EQ(Physics2D::get().body_count(), 1u);
+    e.load_scene("Next");
+    run(0.02);
+    EXPECT_EQ(Physics2D::get().body_count(), 1u);
+    EXPECT_EQ(Physics2D::get().overlap_point({0, 0}), nullptr);  // the old zone is gone
+    run(0.5);
+    EXPECT_LT(find("crate")->transform().position().y, 5);
+}
