@@ -185,3 +185,25 @@ bool Collider2D::overlap_point(Vec2 p) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool Collider2D::bounds(Vec2& min, Vec2& max) const {
+    bool any = false;
+    for (b2Fixture* f : fixtures_)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body_->GetTransform(), i);
+            if (!any) {
+                min = from_b2(box.lowerBound);
+                max = from_b2(box.upperBound);
+                any = true;
+            } else {
+                min = {std::min(min.x, box.lowerBound.x), std::min(min.y, box.lowerBound.y)};
+                max = {std::max(max.x, box.upperBound.x), std::max(max.y, box.upperBound.y)};
+            }
+        }
+    return any;
+}
+
+}  // namespace engine

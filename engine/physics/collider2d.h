@@ -52,6 +52,8 @@ class Collider2D : public Component {
     Rigidbody2D* attached_rigidbody() const { return rigidbody_; }
     // True when the world point lies inside the shape as it is in the physics world now.
     bool overlap_point(Vec2 world_point) const;
+    // World-space box around the shape; false when it has none.
+    bool bounds(Vec2& min, Vec2& max) const;
 
     void on_enable() override;
     void on_disable() override;

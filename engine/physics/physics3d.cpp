@@ -283,6 +283,39 @@ void Physics3D::deliver_collision(const Ref<Collider3D>& self, const Collision3D
     for_each_listener(self, other, [&](Component& c) { c.on_collision_enter(col); });
 }
 
+RaycastHit3D Physics3D::raycast(Vec3 origin, Vec3 direction, float max_distance,
+                                bool hit_triggers) const {
+    RaycastHit3D best;
+    Vec3 d = direction.normalized();
+    if (d == Vec3{}) return best;
+    for (Collider3D* c : colliders_) {
+        if (c->is_trigger && !hit_triggers) continue;
+        Bounds3D b = c->bounds();
+        // Slabs: the ray is inside the box between the largest entry and the smallest exit.
+        float enter = 0, leave = max_distance;
+        bool hit = true;
+        for (int axis = 0; axis < 3 && hit; ++axis) {
+            float o = at(origin, axis), v = at(d, axis);
+            float lo = at(b.min, axis), hi = at(b.max, axis);
+            if (std::fabs(v) < 1e-9f) {
+                hit = o >= lo && o <= hi;
+                continue;
+            }
+            float t1 = (lo - o) / v, t2 = (hi - o) / v;
+            if (t1 > t2) std::swap(t1, t2);
+            enter = std::max(enter, t1);
+            leave = std::min(leave, t2);
+            hit = enter <= leave;
+        }
+        if (hit && (!best || enter < best.distance)) {
+            best.collider = c;
+            best.distance = enter;
+            best.point = origin + d * enter;
+        }
+    }
+    return best;
+}
+
 std::vector<Collider3D*> Physics3D::colliders_at(Vec2 p) const {
     std::vector<Collider3D*> out;
     for (Collider3D* c : colliders_) {

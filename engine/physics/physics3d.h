@@ -109,6 +109,13 @@ struct Collision3D {
     Vec3 relative_velocity;  // the other side's velocity minus this one's
 };
 
+struct RaycastHit3D {
+    Collider3D* collider = nullptr;
+    Vec3 point;
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
 class Physics3D : public Module {
   public:
     Physics3D();
@@ -124,6 +131,10 @@ class Physics3D : public Module {
 
     // Colliders whose box holds the point in x and y (any depth), for the pointer.
     std::vector<Collider3D*> colliders_at(Vec2 point) const;
+    // The nearest box along the ray (a box holding the origin is hit at distance 0). The
+    // camera looks along +z, so a ray from a pointer is (x, y, camera z) towards (0, 0, 1).
+    RaycastHit3D raycast(Vec3 origin, Vec3 direction, float max_distance = 1e6f,
+                         bool hit_triggers = true) const;
 
     // --- used by colliders and bodies ---
     void add(Collider3D& c);

@@ -95,3 +95,20 @@ TEST(PhysicsPointerTest, FrontmostColliderBySortingThenDepth) {
     }
     PhysicsPointer::sorting_lookup = nullptr;
 }
+
+TEST_F(Physics3DTest, RayAlongTheViewFindsTheNearestBox) {
+    make("back", {0, 0, 5}).add_component<BoxCollider>();
+    auto& zone = make("zone", {0, 0, -3}).add_component<BoxCollider>();
+    zone.is_trigger = true;
+    make("aside", {3, 0, 0}).add_component<BoxCollider>();
+    Physics3D& world = Physics3D::get();
+    RaycastHit3D hit = world.raycast({0, 0, -10}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, &zone);
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-4f);
+    hit = world.raycast({0, 0, -10}, {0, 0, 1}, 1e6f, false);  // triggers left out
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->game_object().name(), "back");
+    EXPECT_FALSE(world.raycast({0, 0, -10}, {0, 0, 1}, 5.0f, false));  // too short
+    EXPECT_FALSE(world.raycast({1.6f, 0, -10}, {0, 0, 1}));             // between the boxes
+}
