@@ -450,14 +450,14 @@ void Engine::switch_scene(const std::string& name) {
         Ref<GameObject> alive(r);
         if (alive) destroy_now(*r);
     }
-    for (Module* m : module_order_)
-        m->on_scene_unloaded(*scene_);
+    for (std::size_t mi = 0; mi < module_order_.size(); ++mi)  // by index: a hook may add a module
+        module_order_[mi]->on_scene_unloaded(*scene_);
     compact_components();
     scene_ = std::make_unique<Scene>(*this, name, build_index_or_minus(name));
     auto it = builders_.find(name);
     build_batch([&] { it->second(*scene_); });
-    for (Module* m : module_order_)
-        m->on_scene_loaded(*scene_);
+    for (std::size_t mi = 0; mi < module_order_.size(); ++mi)
+        module_order_[mi]->on_scene_loaded(*scene_);
     SNACK_TRACE("scene '" << name << "' loaded with " << scene_->object_count() << " objects");
 }
 
@@ -491,8 +491,8 @@ void Engine::frame(double real_dt) {
     time_.delta_time = game_dt;
     time_.time += game_dt;
 
-    for (Module* m : module_order_)
-        m->on_input(time_);
+    for (std::size_t mi = 0; mi < module_order_.size(); ++mi)
+        module_order_[mi]->on_input(time_);
     run_starts();
 
     fixed_accumulator_ += game_dt;
@@ -504,8 +504,8 @@ void Engine::frame(double real_dt) {
         each_live([](Component& c) {
             if (c.started_) c.fixed_update();
         });
-        for (Module* m : module_order_)
-            m->on_fixed_step(Time::kFixedStep);
+        for (std::size_t mi = 0; mi < module_order_.size(); ++mi)
+            module_order_[mi]->on_fixed_step(Time::kFixedStep);
         time_.in_fixed_step = false;
         time_.delta_time = game_dt;
     }
@@ -520,14 +520,14 @@ void Engine::frame(double real_dt) {
     });
     scheduler_.resume_due(time_);
     invoker_.tick(time_.time);
-    for (Module* m : module_order_)
-        m->on_animate(time_);
+    for (std::size_t mi = 0; mi < module_order_.size(); ++mi)
+        module_order_[mi]->on_animate(time_);
     each_live([](Component& c) {
         if (c.started_) c.late_update();
     });
     scheduler_.resume_end_of_frame(time_);
-    for (Module* m : module_order_)
-        m->on_frame_end(time_);
+    for (std::size_t mi = 0; mi < module_order_.size(); ++mi)
+        module_order_[mi]->on_frame_end(time_);
 
     process_destroys();
     tick_async_loads();

@@ -345,3 +345,18 @@ TEST_F(Physics2DTest, NextSceneStartsWithAFreshWorld) {
     run(0.5);
     EXPECT_LT(find("crate")->transform().position().y, 5);
 }
+
+TEST_F(Physics2DTest, ContactCallbackMayBringInThe3DLayer) {
+    // The first 3D collider of the run is added from inside the 2D step: the 3D world is
+    // created while the engine is walking its list of layers.
+    struct LaterLayer : Module {};
+    box("floor", {0, 0, 0}, {20, 1}, false);
+    e.ensure_module<LaterLayer>();  // runs after the 2D world in each fixed step
+    GameObject& bunny = box("bunny", {0, 2, 0}, {1, 1}, true);
+    bunny.add_component<Listener>().on_hit = [](Listener& l, const Collision2D&) {
+        l.game_object().add_component<BoxCollider>();
+    };
+    run(1.0);
+    EXPECT_NE(bunny.get_component<BoxCollider>(), nullptr);
+    EXPECT_NE(e.module<Physics3D>(), nullptr);
+}

@@ -110,5 +110,5 @@ TEST_F(Physics3DTest, RayAlongTheViewFindsTheNearestBox) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->game_object().name(), "back");
     EXPECT_FALSE(world.raycast({0, 0, -10}, {0, 0, 1}, 5.0f, false));  // too short
-    EXPECT_FALSE(world.raycast({1.6f, 0, -10}, {0, 0, 1}));             // between the boxes
+    EXPECT_FALSE(world.raycast({1.6f, 0, -10}, {0, 0, 1}));            // between the boxes
 }
