@@ -36,6 +36,7 @@ std::vector<engine::Vec2> ground_points() {
 struct LayerWorld {
     engine::Engine e;
     engine::Physics2D* physics = nullptr;
+    float car_x() { return engine::find("car")->transform().position().x; }
 
     LayerWorld() {
         using namespace engine;
@@ -93,6 +94,8 @@ struct NullListener : b2ContactListener {
 struct RawWorld {
     b2World world{b2Vec2(0, -9.81f)};
     NullListener listener;
+    b2Body* car = nullptr;
+    float car_x() { return car->GetPosition().x; }
 
     RawWorld() {
         world.SetContactListener(&listener);
@@ -112,7 +115,7 @@ struct RawWorld {
         cd.type = b2_dynamicBody;
         cd.angularDamping = 0.05f;
         cd.position.Set(0, hill(0) + 2);
-        b2Body* car = world.CreateBody(&cd);
+        car = world.CreateBody(&cd);
         b2PolygonShape chassis;
         chassis.SetAsBox(1.5f, 0.3f);
         car->CreateFixture(&chassis, 1);
@@ -175,6 +178,12 @@ struct RawWorld {
     }
 };
 
+// How far the car got: both worlds should drive alike.
+template <class World>
+void report_drive(benchmark::State& state, World& w) {
+    state.counters["car_x"] = w.car_x();
+}
+
 void BM_PhysicsDriveStep_Layer(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -183,6 +192,7 @@ void BM_PhysicsDriveStep_Layer(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i)
             w->physics->step(kDt);
         state.PauseTiming();
+        report_drive(state, *w);
         w.reset();
         state.ResumeTiming();
     }
@@ -197,6 +207,7 @@ void BM_PhysicsDriveStep_RawBox2D(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i)
             w->world.Step(kDt, 8, 3);
         state.PauseTiming();
+        report_drive(state, *w);
         w.reset();
         state.ResumeTiming();
     }
