@@ -19,7 +19,27 @@ WheelJoint2D::WheelJoint2D(const WheelJoint2D& o)
       connected_anchor_(o.connected_anchor_),
       use_motor_(o.use_motor_),
       motor_(o.motor_),
-      suspension_(o.suspension_) {}
+      suspension_(o.suspension_),
+      copied_from_(const_cast<WheelJoint2D*>(&o)) {}
+
+void WheelJoint2D::follow_copy() {
+    Ref<WheelJoint2D> src = copied_from_;
+    copied_from_ = nullptr;
+    if (!src || !connected_) return;
+    // Only a wheel inside the same tree as the original joint is part of what was copied.
+    const Transform& src_root = src->transform().root();
+    if (&connected_->transform().root() != &src_root) return;
+    Transform* my_root = &transform();
+    for (const Transform* t = &src->transform(); t != &src_root && my_root; t = t->parent())
+        my_root = my_root->parent();
+    if (!my_root || my_root == &src_root) return;
+    std::string path;
+    for (const Transform* t = &connected_->transform(); t != &src_root; t = t->parent())
+        path = path.empty() ? t->game_object().name() : t->game_object().name() + "/" + path;
+    Transform* mine = path.empty() ? my_root : my_root->find(path);
+    if (!mine) return;
+    if (auto* rb = mine->game_object().get_component<Rigidbody2D>()) connected_ = rb;
+}
 
 WheelJoint2D::~WheelJoint2D() {
     release();
@@ -91,6 +111,7 @@ float WheelJoint2D::joint_translation() const {
 
 void WheelJoint2D::sync() {
     if (!physics_) return;
+    if (copied_from_) follow_copy();
     if (!joint_) {
         Rigidbody2D* own = game_object().get_component<Rigidbody2D>();
         if (!own || !own->body()) return;

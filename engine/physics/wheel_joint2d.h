@@ -7,6 +7,8 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
+#include <string>
+
 class b2WheelJoint;
 
 namespace engine {
@@ -69,6 +71,9 @@ class WheelJoint2D : public Component {
   private:
     friend class Physics2D;
     void release();
+    // A copy made by instantiate still names the original's wheel: take the same wheel of
+    // the copied tree instead.
+    void follow_copy();
 
     Ref<Rigidbody2D> connected_;
     Vec2 anchor_;
@@ -79,7 +84,8 @@ class WheelJoint2D : public Component {
 
     Physics2D* physics_ = nullptr;
     b2WheelJoint* joint_ = nullptr;
-    float spring_masses_ = -1;  // the masses the spring was tuned for
+    float spring_masses_ = -1;       // the masses the spring was tuned for
+    Ref<WheelJoint2D> copied_from_;  // set on a copy until it has found its own wheel
 };
 
 }  // namespace engine

@@ -360,3 +360,24 @@ TEST_F(Physics2DTest, ContactCallbackMayBringInThe3DLayer) {
     EXPECT_NE(bunny.get_component<BoxCollider>(), nullptr);
     EXPECT_NE(e.module<Physics3D>(), nullptr);
 }
+
+TEST_F(Physics2DTest, CopiedCarDrivesOnItsOwnWheel) {
+    GameObject& tpl = make("car", {0, 2, 0});
+    GameObject& chassis = make("body", {0, 0, 0}, &tpl.transform());
+    chassis.add_component<BoxCollider2D>().set_size({2, 0.5f});
+    chassis.add_component<Rigidbody2D>();
+    GameObject& wheel = make("wheel", {0.8f, -0.5f, 0}, &tpl.transform());
+    wheel.add_component<CircleCollider2D>().set_radius(0.4f);
+    auto& joint = chassis.add_component<WheelJoint2D>();
+    joint.set_connected_body(&wheel.add_component<Rigidbody2D>());
+    tpl.set_active(false);  // a template in the scene
+    GameObject* copy = e.instantiate(tpl);
+    copy->set_active(true);
+    run(0.1);
+    auto* copied = copy->transform().find("body")->game_object().get_component<WheelJoint2D>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->is_connected());
+    EXPECT_EQ(copied->connected_body(),
+              copy->transform().find("wheel")->game_object().get_component<Rigidbody2D>());
+    EXPECT_EQ(joint.connected_body(), wheel.get_component<Rigidbody2D>());
+}
