@@ -123,7 +123,10 @@ void CoinHandler::awake() {
     GameManager1::Instance()._TotalEarnCoin = balance();
     ReSet_SkillBar();
     coins::set_generate_handler([](Vec3 from) {
-        if (CoinHandler* h = Instance.get()) h->GenerateCoinAt(from);
+        if (CoinHandler* h = Instance.get())
+            h->GenerateCoinAt(from);
+        else
+            SNACK_TRACE("coin asked for after the wallet has gone");
     });
 }
 
