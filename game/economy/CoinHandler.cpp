@@ -187,8 +187,11 @@ Routine CoinHandler::add_coin_effect(int add) {
     }
     Ref<GameObject> text = _CoinText ? &_CoinText->game_object() : nullptr;
     scale_linear(text, kPulseScale, 0.5f);
-    if (GameObject* bar = engine::find("CoinBarParticle"))
-        if (auto* ps = bar->get_component<engine::ParticleSystem>()) ps->play();
+    GameObject* bar = engine::find("CoinBarParticle");
+    if (auto* ps = bar ? bar->get_component<engine::ParticleSystem>() : nullptr)
+        ps->play();
+    else
+        SNACK_WARN("the scene has no particle effect named CoinBarParticle");
     co_await engine::wait(0.5);
     scale_linear(text, Vec3::one(), 0.5f);
 }

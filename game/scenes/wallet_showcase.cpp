@@ -14,30 +14,19 @@ namespace {
 using namespace engine;
 using kit::Place;
 
-// The showcase's buttons: rewards asked for the way other scenes' scripts ask, from where
-// the button stands on screen.
+// The showcase's buttons ask for their rewards the way other scenes' scripts do.
 class WalletShowcaseButton : public Component {
     SNACK_CLASS(WalletShowcaseButton)
   public:
-    void FlyCoin() { coins::generate(world_point()); }
+    void FlyCoin() { coins::generate(game_object()); }
     void FlyStar() {
-        if (CoinHandler* h = CoinHandler::Instance.get()) h->GenerateStarAt(world_point());
+        if (CoinHandler* h = CoinHandler::Instance.get())
+            h->GenerateStarAt(coins::world_point(game_object()));
     }
 
     static void describe(ClassBuilder<WalletShowcaseButton>& b) {
         b.method("FlyCoin", &WalletShowcaseButton::FlyCoin)
             .method("FlyStar", &WalletShowcaseButton::FlyStar);
-    }
-
-  private:
-    // The button lives on the screen; the coin starts at the world point under it.
-    Vec3 world_point() const {
-        auto* r = game_object().get_component<RectTransform>();
-        Camera* cam = Camera::main();
-        if (!r || !cam) return transform().position();
-        Rect px = r->screen_rect();
-        Vec3 w = cam->screen_to_world_point({px.x + px.width / 2, px.y + px.height / 2, 0});
-        return {w.x, w.y, 0};
     }
 };
 

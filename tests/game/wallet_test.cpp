@@ -217,6 +217,33 @@ TEST_F(WalletTest, FlyInTimeline) {
     }
 }
 
+// Rewards from overlay buttons (pixel positions) start at the world point under the button.
+TEST_F(WalletTest, RewardsStartUnderTheirObject) {
+    start();
+    engine::Scene& s = e.active_scene();
+    engine::Canvas& overlay = game::kit::canvas(s, "Overlay");
+    struct Case {
+        engine::Vec2 anchor;
+        engine::Vec3 world;
+    };
+    const float half_width = 5.0f * 1280 / 720;
+    for (const Case& c : {Case{{0.5f, 0.5f}, {0, 0, 0}}, Case{{1, 1}, {half_width, 5, 0}},
+                          Case{{0, 0.5f}, {-half_width, 0, 0}}}) {
+        GameObject& b =
+            game::kit::image(s, "Reward", overlay.transform(), "coin", {c.anchor, {}, {10, 10}})
+                .game_object();
+        engine::Vec3 w = game::coins::world_point(b);
+        EXPECT_NEAR(engine::Vec3::distance(w, c.world), 0, 0.01) << c.anchor.x << "," << c.anchor.y;
+    }
+    GameObject& thing = e.create_object("WorldThing");
+    thing.transform().set_position({1.5f, -2, 0});
+    EXPECT_EQ(game::coins::world_point(thing), (engine::Vec3{1.5f, -2, 0}));
+    game::coins::generate(thing);
+    auto coins = named_under_layer("FlyCoin");
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_NEAR(engine::Vec3::distance(coins[0]->transform().position(), {1.5f, -2, 0}), 0, 0.01);
+}
+
 TEST_F(WalletTest, OverlappingFlyInsNeverLoseACoin) {
     e.prefs().set_int(keys::TotalCoin, 40);
     start();
