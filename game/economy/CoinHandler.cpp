@@ -366,6 +366,10 @@ void CoinHandler::ShowLevelCompleteCoin() {
 Routine CoinHandler::show_level_complete_coin() {
     ShuffleArray(_PositionIndexHolder);
     _CoinRange = engine::random().range(5, 8);
+    if (!_LevelCompleteCoinPrefeb) {
+        SNACK_WARN("the wallet has no big-coin template");
+        co_return;
+    }
     for (int k = 1; k <= _CoinRange; ++k) {
         if (k > static_cast<int>(_PositionIndexHolder.size())) {
             SNACK_WARN("only " << _PositionIndexHolder.size() << " big-coin slot indices");
@@ -376,10 +380,6 @@ Routine CoinHandler::show_level_complete_coin() {
             !_LevelCompleteCoinPos[index]) {
             SNACK_WARN("big-coin slot " << index << " is not set");
             continue;
-        }
-        if (!_LevelCompleteCoinPrefeb) {
-            SNACK_WARN("the wallet has no big-coin template");
-            co_return;
         }
         Ref<GameObject> slot = _LevelCompleteCoinPos[index];
         Ref<GameObject> copy = engine::runtime().instantiate(

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/fx/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -450,6 +451,25 @@ TEST_F(WalletTest, CounterCountsTheEarnedCoinsThenShowsNext) {
     EXPECT_NEAR(next.transform().local_scale().x, 1, 1e-3);
     EXPECT_EQ(balance(), coins);
     game::counter_popup::set_next_button(nullptr);
+}
+
+TEST_F(WalletTest, MissingSceneDataIsAWarningAndCoinsStillPay) {
+    start();
+    engine::log::Capture log;
+    h->_CoinPrefeb = {};
+    h->_LevelCompleteCoinPos.resize(3);
+    h->_SkillBarSkillSet = 0;
+    game::coins::generate({0, 0, 0});
+    h->ShowLevelCompleteCoin();
+    h->FillSkillBar(1);
+    run(3.5);
+    EXPECT_EQ(balance(), 1);
+    EXPECT_TRUE(log.contains("no coin template"));
+    EXPECT_TRUE(log.contains("big-coin slot"));
+    EXPECT_TRUE(log.contains("_SkillBarSkillSet"));
+    h->_LevelCompleteCoinPrefeb = {};
+    h->ShowLevelCompleteCoin();
+    EXPECT_TRUE(log.contains("no big-coin template"));
 }
 
 TEST_F(WalletTest, DoubleTheEarnCoinPaysTwiceTheEarnings) {
