@@ -325,7 +325,9 @@ TEST_F(WalletTest, BurstLandsInDistinctSlotsAndCountsEachTap) {
 }
 
 TEST_F(WalletTest, TappedCountKeepsGoingAcrossBursts) {
-    for (std::uint64_t seed : {1u, 3u, 5u, 11u, 12u, 13u}) {
+    int opens_in_second = 0, silent_second = 0;
+    for (std::uint64_t seed = 1; seed <= 12 && (opens_in_second == 0 || silent_second == 0);
+         ++seed) {
         e.random().seed(seed);
         start();
         h->ShowLevelCompleteCoin();
@@ -342,10 +344,12 @@ TEST_F(WalletTest, TappedCountKeepsGoingAcrossBursts) {
         // Opens at the tap where the running total meets the new range, if there is one.
         std::vector<int> want(second, 0);
         for (int tap = 1; tap <= second; ++tap)
-            want[tap - 1] = first + tap >= second ? 1 : 0;
-        if (first >= second) std::fill(want.begin(), want.end(), 0);
+            want[tap - 1] = first < second && first + tap >= second ? 1 : 0;
         EXPECT_EQ(opened_after, want) << first << " then " << second;
+        ++(first < second ? opens_in_second : silent_second);
     }
+    EXPECT_GT(opens_in_second, 0);
+    EXPECT_GT(silent_second, 0);
 }
 
 // What a big coin is seen doing a moment after its idle animation began.
