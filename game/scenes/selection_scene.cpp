@@ -37,12 +37,13 @@ void party_button(engine::Scene& s, engine::Transform& parent, engine::GameObjec
                     {{0.5f, 0.5f}, {0, 4}, {200, 80}}, 34, {1, 1, 1, 1});
 }
 
+constexpr float kRowStep = 230;
+
 void row(engine::Scene& s, engine::Transform& parent, engine::GameObject& target, float y,
-         std::initializer_list<PartyButton> buttons) {
-    float x = -460;
+         std::initializer_list<PartyButton> buttons, float x = -2 * kRowStep) {
     for (const PartyButton& pb : buttons) {
         party_button(s, parent, target, pb, {x, y});
-        x += 230;
+        x += kRowStep;
     }
 }
 
@@ -61,6 +62,8 @@ void build_selection(engine::Scene& s) {
     game::kit::sprite(s, "Coin Right", "coin", {5.4f, 1.6f, 0});
 
     auto& manager = game::kit::add_sound_manager(s).game_object();
+    // The bursts go off above the button stage, where the panel does not hide them.
+    manager.transform().set_position({0, 1.2f, 0});
     auto& effects = game::kit::add_sound_effect(s).game_object();
     auto& helper = game::kit::add_sound_helper(s).game_object();
 
@@ -75,16 +78,20 @@ void build_selection(engine::Scene& s) {
     engine::Canvas& c = game::kit::canvas(s);
     engine::Transform& ui = c.transform();
     game::kit::image(s, "Garland", ui, "party_garland", {{0.5f, 1}, {0, -55}, {1280, 110}});
-    game::kit::text(s, "Title", ui, "Party Time!", {{0.5f, 0.5f}, {0, 220}, {800, 110}}, 84,
-                    {1, 1, 1, 1});
-    game::kit::image(s, "Stage", ui, "panel", {{0.5f, 0.5f}, {0, -170}, {1230, 372}});
+    game::kit::text(s, "Title", ui, "Party Time!", {{0.5f, 0.5f}, {0, 220}, {800, 110}}, 84);
+    game::kit::image(s, "Stage", ui, "panel", {{0.5f, 0.5f}, {0, -140}, {1230, 440}});
+    game::kit::text(s, "Stage Title", ui, "Tap to celebrate!", {{0.5f, 0.5f}, {0, 38}, {700, 70}},
+                    40, {1, 1, 1, 1});
 
+    // A giggle is one of the helper's sound objects; the rest of the row is the manager's.
+    party_button(s, ui, helper, {"Giggle", "Giggle", "blue", {{"PlayBabyLaugh"}}},
+                 {-2 * kRowStep, -70});
     row(s, ui, manager, -70,
-        {{"Click", "Click", "blue", {{"Click_s"}}},
-         {"Yay", "Yay!", "pink", {{"Celebration_s"}}},
+        {{"Yay", "Yay!", "pink", {{"Celebration_s"}}},
          {"Ding", "Ding!", "yellow", {{"Task_Cmp_S"}}},
          {"Hooray", "Hooray!", "green", {{"Leve_Cmp_F"}}},
-         {"Lights", "Lights", "purple", {{"b_light_on"}, {"New_P_shine_static"}}}});
+         {"Lights", "Lights", "purple", {{"b_light_on"}, {"New_P_shine_static"}}}},
+        -kRowStep);
     row(s, ui, manager, -175,
         {{"Stars", "Stars", "orange", {{"P_Winning_Star"}, {"Celebration_New_S", 0}}},
          {"Confetti", "Confetti", "pink", {{"New_P_Confetty"}, {"Celebration_New_S", 2}}},
@@ -104,8 +111,6 @@ void build_selection(engine::Scene& s) {
          {"Oven", "Oven", "orange", {{"OvenStart_Method"}}},
          {"Chop", "Chop", "green", {{"fruiteCut_Method"}}},
          {"Straw", "Straw", "pink", {{"strawAdd_Method"}}}});
-    // A giggle is a sound object of the helper's, not the manager's.
-    party_button(s, ui, helper, {"Giggle", "Giggle", "yellow", {{"PlayBabyLaugh"}}}, {0, 115});
 
     leave_button(s, ui, "Home_Btn", "button_home", {{0, 1}, {90, -180}, {120, 120}}, manager,
                  "0_0_Main_Scene");
