@@ -15,6 +15,7 @@
 #include "engine/services/fake_services.h"
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
+#include "game/scenes/build_list.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/sound_kit.h"
 #include "game/shell/GamePlayBgSound_Controll.h"
@@ -57,7 +58,7 @@ struct SoundFixture : ::testing::Test {
         for (const std::string& n : bank.names())
             audio().clips().add(n, 1.0);
         rec = audio().recorder();
-        e.frame(kDt);  // starts run
+        e.frame(kDt);  // the scripts start
     }
     // Frames of 0.25 s (exact in binary, under the frame-time cap).
     void run(double seconds) {
@@ -574,6 +575,30 @@ TEST(SoundKeeperTest, FirstKeeperStaysWithItsBurstsAcrossScenes) {
     first->TaskCompleteParticel();  // a trace line, no crash
     first->LevelCompleteParticel();
     EXPECT_TRUE(first->_LevelCompletePart->is_playing());
+}
+
+// The party stage: every button calls operations that exist and makes a sound (the two that
+// leave click as they go).
+TEST(PartyStageTest, EveryButtonPlaysSomething) {
+    Engine e;
+    game::register_scenes(e);
+    ASSERT_TRUE(e.start("SelectionScene"));
+    SoundBank bank;
+    bank.load_folder(SoundBank::default_folder());
+    for (const std::string& n : bank.names())
+        audio().clips().add(n, 1.0);
+    e.frame(kDt);
+    NullAudioBackend* rec = audio().recorder();
+    std::vector<Button*> buttons = e.find_objects_of_type<Button>();
+    EXPECT_GE(buttons.size(), 16u);
+    log::Capture cap;
+    for (Button* b : buttons) {
+        SCOPED_TRACE(b->name());
+        rec->take_played();
+        b->click();
+        EXPECT_FALSE(rec->take_played().empty());
+    }
+    EXPECT_FALSE(cap.contains("warning")) << cap.text();
 }
 
 }  // namespace
