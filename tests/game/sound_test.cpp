@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "engine/audio/audio_source.h"
@@ -120,6 +121,15 @@ TEST_F(SoundFixture, EveryWiredClipHasASound) {
         EXPECT_LT(peak, 0.95f) << clip;
     }
     EXPECT_FALSE(cap.contains("warning")) << cap.text();
+
+    // The shell's file adds sounds of its own and redefines none of another file's.
+    SoundBank shell;
+    ASSERT_TRUE(shell.load_file(SoundBank::default_folder() + "/shell.txt"));
+    SoundBank others;
+    for (const auto& entry : std::filesystem::directory_iterator(SoundBank::default_folder()))
+        if (entry.path().filename() != "shell.txt") others.load_file(entry.path().string());
+    for (const std::string& name : shell.names())
+        EXPECT_FALSE(others.has(name)) << name;
 }
 
 // The first manager made keeps the post while it lives; a later one in the same scene does
