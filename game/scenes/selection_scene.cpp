@@ -112,9 +112,9 @@ void build_selection(engine::Scene& s) {
          {"Chop", "Chop", "green", {{"fruiteCut_Method"}}},
          {"Straw", "Straw", "pink", {{"strawAdd_Method"}}}});
 
-    leave_button(s, ui, "Home_Btn", "button_home", {{0, 1}, {90, -180}, {120, 120}}, manager,
+    leave_button(s, ui, "Home", "button_home", {{0, 1}, {90, -180}, {120, 120}}, manager,
                  "0_0_Main_Scene");
-    leave_button(s, ui, "Toys_Btn", "button_next", {{1, 1}, {-90, -180}, {120, 120}}, manager,
+    leave_button(s, ui, "Toys", "button_next", {{1, 1}, {-90, -180}, {120, 120}}, manager,
                  "Mini_Games");
 }
 

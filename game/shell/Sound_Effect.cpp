@@ -56,7 +56,8 @@ void Sound_Effect::shot(const std::string* clip, Loop loop) {
         return;
     }
     if (loop == Loop::on) src->loop = true;
-    if (clip) src->play_one_shot(*clip);
+    if (clip && clip->empty()) SNACK_TRACE("effect player clip not set; nothing played");
+    if (clip && !clip->empty()) src->play_one_shot(*clip);
 }
 
 void Sound_Effect::BlenderMethod() {
