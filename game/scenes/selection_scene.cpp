@@ -94,7 +94,10 @@ void build_selection(engine::Scene& s) {
         -kRowStep);
     row(s, ui, manager, -175,
         {{"Stars", "Stars", "orange", {{"P_Winning_Star"}, {"Celebration_New_S", 0}}},
-         {"Confetti", "Confetti", "pink", {{"New_P_Confetty"}, {"Celebration_New_S", 2}}},
+         {"Confetti",
+          "Confetti",
+          "pink",
+          {{"P_Confetty"}, {"New_P_Confetty"}, {"Celebration_New_S", 2}}},
          {"Fireworks", "Boom!", "blue", {{"P_Fire_Cracker_Boom_Long"}, {"v_o_boom"}}},
          {"Sprinkles", "Sprinkles", "green", {{"New_P_Sprinkle"}, {"Part_s"}}},
          {"Shine",
