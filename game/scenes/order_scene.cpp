@@ -26,9 +26,11 @@ std::array<SpriteRenderer*, 5> ingredient_column(Scene& s, GameObject& board,
                                                  int order) {
     std::array<SpriteRenderer*, 5> out{};
     for (std::size_t i = 0; i < 5; ++i) {
-        out[i] = &kit::sprite(s, names[i], "", {0, 1.3f - 0.65f * static_cast<float>(i), 0},
+        // The board's rows are 0.68 units apart about its centre; a bun is taller than a layer.
+        out[i] = &kit::sprite(s, names[i], "", {0, 1.36f - 0.68f * static_cast<float>(i), 0},
                               &board.transform(), order);
-        out[i]->game_object().transform().set_local_scale({0.7f, 0.7f, 1});
+        float scale = i == 0 ? 0.6f : 1.0f;
+        out[i]->game_object().transform().set_local_scale({scale, scale, 1});
     }
     return out;
 }
@@ -51,7 +53,7 @@ AnimationClip page_up() {
 
 void build_order_scene(Scene& s) {
     kit::camera(s, 5, {0.98f, 0.9f, 0.75f, 1});
-    kit::sprite(s, "Background", "kitchen_background", {0, 0, 5}, nullptr, -10);
+    kit::background(s, "kitchen_background");
 
     // The order maker comes first: the order must be drawn before the manager records it.
     auto& maker = s.create("Order_Maker").add_component<Random_Order_Generated>();

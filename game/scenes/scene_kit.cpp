@@ -28,6 +28,14 @@ SpriteRenderer& sprite(Scene& s, const std::string& name, const std::string& spr
     return r;
 }
 
+SpriteRenderer& background(Scene& s, const std::string& sprite_name, float view_height) {
+    SpriteRenderer& r = sprite(s, "Background", sprite_name, {0, 0, 5}, nullptr, -100);
+    Vec2 size = r.size();
+    float k = size.y > 0 ? view_height / size.y : 1.0f;
+    r.transform().set_local_scale({k, k, 1});
+    return r;
+}
+
 TextMesh& text_mesh(Scene& s, const std::string& name, const std::string& text, Vec3 position,
                     float character_size, Transform* parent) {
     GameObject& o = s.create(name, parent);

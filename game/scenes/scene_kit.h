@@ -25,6 +25,10 @@ engine::Camera& camera(engine::Scene& s, float orthographic_size = 5,
 engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name,
                                const std::string& sprite_name, engine::Vec3 position,
                                engine::Transform* parent = nullptr, int sorting_order = 0);
+// A full-screen backdrop behind everything, scaled to cover the camera's view (a 16:9
+// drawing covers a view of 10 units high).
+engine::SpriteRenderer& background(engine::Scene& s, const std::string& sprite_name,
+                                   float view_height = 10);
 engine::TextMesh& text_mesh(engine::Scene& s, const std::string& name, const std::string& text,
                             engine::Vec3 position, float character_size = 0.5f,
                             engine::Transform* parent = nullptr);
