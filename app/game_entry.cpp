@@ -1,6 +1,8 @@
 #include "app/game_entry.h"
 
 #include "engine/automation/runtime_hooks.h"
+#include "engine/physics/sprite_sorting.h"
+#include "engine/ui/toolkit_button.h"
 #include "game/scenes/build_list.h"
 #include "game/shell/GameManager1.h"
 
@@ -8,6 +10,11 @@ namespace game {
 
 void register_game(engine::Engine& engine) {
     register_scenes(engine);
+    engine::use_sprite_sorting_for_pointer_hits();
+    // A toolkit button remembers itself in the session before its message goes out.
+    engine::ToolkitButton::last_pressed_hook = [](engine::GameObject& button) {
+        GameManager1::Instance().Tk_2d_Obj = &button;
+    };
 }
 
 engine::ScenarioHooks scenario_hooks(engine::Engine&, engine::FakeServices* fakes) {

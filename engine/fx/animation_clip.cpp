@@ -1,5 +1,8 @@
 #include "engine/fx/animation_clip.h"
 
+#include "engine/render/sorted_renderer.h"
+#include "engine/ui/graphic.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -78,6 +81,16 @@ void AnimationSetters::remove(std::string_view name) {
 const AnimationSetters::Setter* AnimationSetters::find(std::string_view name) {
     SetterTable& t = table();
     if (auto it = t.setters.find(name); it != t.setters.end()) return &it->second;
+    if (name == kSpriteAlphaSetter) {
+        // Built in: the alpha of whatever the object shows (sprite, text mesh or UI graphic).
+        static const Setter alpha = [](GameObject& o, float a) {
+            for (auto* r : o.get_components<SortedRenderer>())
+                r->color.a = a;
+            for (auto* g : o.get_components<Graphic>())
+                g->color.a = a;
+        };
+        return &alpha;
+    }
     if (t.warned.emplace(name).second)
         SNACK_WARN("animation: no property setter named '" << name << "'; that track is skipped");
     return nullptr;

@@ -284,3 +284,20 @@ TEST_F(AnimatorFixture, AnimatorOnADestroyedObjectIsSafe) {
 }
 
 }  // namespace
+
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+TEST_F(AnimatorFixture, AlphaTrackFadesWhatTheObjectShows) {
+    auto& sprite = obj->add_component<SpriteRenderer>("coin");
+    AnimationClip c;
+    c.add_named(std::string(kSpriteAlphaSetter), {{0, 1}, {1, 0}});
+    animator(c);
+    run(0.5);
+    EXPECT_NEAR(sprite.color.a, 0.5f, 0.05f);
+    run(1.0);
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.0f);
+}
+
+}  // namespace

@@ -31,3 +31,24 @@ TEST(SavedKeysTest, BuiltKeysAndAFreshInstall) {
 }
 
 }  // namespace
+
+#include "app/game_entry.h"
+#include "engine/core/engine.h"
+#include "engine/ui/toolkit_button.h"
+
+namespace {
+
+TEST(GameManager1Test, ToolkitButtonStoresItselfBeforeItsMessage) {
+    engine::Engine e;
+    game::register_game(e);
+    e.register_scene("Pad", [](engine::Scene&) {});
+    e.start("Pad");
+    engine::GameObject& b = e.create_object("Topping_Btn");
+    auto& tb = b.add_component<engine::ToolkitButton>();
+    tb.press_message = "Nope";  // no receiver: a warning line, and the slot is still filled
+    tb.target = &b;
+    tb.on_mouse_down();
+    EXPECT_EQ(game::GameManager1::Instance().Tk_2d_Obj.get(), &b);
+}
+
+}  // namespace

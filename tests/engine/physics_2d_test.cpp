@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/physics/wheel_joint2d.h"
+#include "physics_test_util.h"
+
+using namespace engine;
+using physics_test::Listener;
+
+class Physics2DTest : public physics_test::World {};
+
+TEST_F(Physics2DTest, BodiesFallTurnAndWriteBackByTheirSettings) {
+    struct Case {
+        const char* name;
+        float gravity_scale;
+        unsigned constraints;
+        bool falls, turns;
+    };
+    const Case cases[] = {
+        {"plain", 1, constraints2d::none, true, true},
+        {"weightless", 0, constraints2d::none, false, true},
+        {"upright", 1, constraints2d::freeze_rotation, true, false},
+        {"pinned", 1, constraints2d::freeze_position, false, true},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        GameObject& o = box(c.name, {x, 10, 0}, {1, 1}, true);
+        auto* rb = o.get_component<Rigidbody2D>();
+        rb->set_gravity_scale(c.gravity_scale);
+        rb->set_constraints(c.constraints);
+        x += 5;
+    }
+    run(0.02);
+    for (const Case& c : cases)
+        find(c.name)->get_component<Rigidbody2D>()->add_torque(5);
+    run(1.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& o = *find(c.name);
+        auto* rb = o.get_component<Rigidbody2D>();
+        float y = o.transform().position().y;
+        if (c.falls)
+            EXPECT_NEAR(y, 10 - 0.5f * 9.81f, 0.3f);  // free fall for one second
+        else
+            EXPECT_FLOAT_EQ(y, 10);
+        EXPECT_FLOAT_EQ(y, rb->position().y);  // the transform follows the body
+        float turned = std::fabs(delta_angle(0, o.transform().euler_angles().z));
+        if (c.turns)
+            EXPECT_GT(turned, 1);
+        else
+            EXPECT_LT(turned, 1e-3f);
+    }
+}
+
+TEST_F(Physics2DTest, TimeScaleZeroFreezesTheWorld) {
+    GameObject& o = box("crate", {0, 5, 0}, {1, 1}, true);
+    run(0.5);
+    Vec3 at = o.transform().position();
+    Vec2 v = o.get_component<Rigidbody2D>()->velocity();
+    e.set_time_scale(0);
+    run(1.0);
+    EXPECT_EQ(o.transform().position(), at);
+    EXPECT_EQ(o.get_component<Rigidbody2D>()->velocity(), v);
+    e.set_time_scale(1);
+    run(0.1);
+    EXPECT_LT(o.transform().position().y, at.y);
+}
+
+TEST_F(Physics2DTest, KinematicPlatformMovedByScriptCarriesWhatRestsOnIt) {
+    GameObject& platform = box("platform", {0, 0, 0}, {6, 0.5f}, true);
+    platform.get_component<Rigidbody2D>()->set_is_kinematic(true);
+    GameObject& crate = box("crate", {0, 0.8f, 0}, {1, 1}, true);
+    crate.get_component<BoxCollider2D>()->set_material({1.0f, 0});
+    run(0.5);
+    float start = crate.transform().position().x;
+    for (int i = 0; i < 50; ++i) {  // 2 units per second, as a tween would move it
+        platform.transform().translate({0.04f, 0, 0});
+        e.frame(Time::kFixedStep);
+    }
+    EXPECT_NEAR(platform.get_component<Rigidbody2D>()->position().x, 2.0f, 1e-3f);
+    float carried = crate.transform().position().x - start;
+    EXPECT_GT(carried, 1.5f);  // it slips a little while friction picks it up
+    EXPECT_LT(carried, 2.05f);
+    EXPECT_GT(crate.transform().position().y, 0.5f);  // still on top
+}
+
+TEST_F(Physics2DTest, TriggerZoneReportsEnterAndExitOnceEach) {
+    // A concave zone is split into several pieces; the ball still enters it once.
+    GameObject& zone = make("zone", {0, 0, 0});
+    auto& poly = zone.add_component<PolygonCollider2D>();
+    poly.set_points({{-2, -1}, {2, -1}, {2, 1}, {0, 0}, {-2, 1}});
+    poly.set_is_trigger(true);
+    auto& zone_ears = zone.add_component<Listener>();
+    GameObject& ball = make("ball", {0, 4, 0});
+    ball.add_component<CircleCollider2D>().set_radius(0.3f);
+    ball.add_component<Rigidbody2D>();
+    auto& ball_ears = ball.add_component<Listener>();
+    run(2.0);
+    EXPECT_LT(ball.transform().position().y, -2);  // fell through
+    for (Listener* l : {&zone_ears, &ball_ears}) {
+        EXPECT_EQ(l->trigger_enters, 1);
+        EXPECT_EQ(l->trigger_exits, 1);
+        EXPECT_EQ(l->collision_enters, 0);
+    }
+    EXPECT_EQ(zone_ears.last_other, "ball");
+}
+
+TEST_F(Physics2DTest, KinematicBodyFiresStaticTriggerButStaticScenerDoesNot) {
+    GameObject& zone = box("zone", {0, 0, 0}, {1, 1}, false);
+    zone.get_component<BoxCollider2D>()->set_is_trigger(true);
+    auto& ears = zone.add_component<Listener>();
+    box("scenery", {0, 0, 0}, {1, 1}, false);  // overlaps from the start, no body
+    GameObject& piece = box("piece", {5, 0, 0}, {0.5f, 0.5f}, true);
+    piece.get_component<Rigidbody2D>()->set_is_kinematic(true);
+    run(0.1);
+    EXPECT_EQ(ears.trigger_enters, 0);
+    piece.transform().set_position({0.2f, 0, 0});  // dragged onto the zone
+    run(0.1);
+    EXPECT_EQ(ears.trigger_enters, 1);
+    EXPECT_EQ(ears.last_other, "piece");
+    piece.transform().set_position({5, 0, 0});
+    run(0.1);
+    EXPECT_EQ(ears.trigger_exits, 1);
+}
+
+TEST_F(Physics2DTest, CollisionReportsTheImpactSpeed) {
+    struct Case {
+        float height;
+        bool above_five;
+    };
+    const Case cases[] = {{0.3f, false}, {2.0f, true}};  // about 2.4 and 6.3 units per second
+    GameObject& ground = make("ground", {0, 0, 0});
+    ground.add_component<EdgeCollider2D>().set_points({{-50, 0}, {0, 0.2f}, {50, 0}});
+    float x = -20;
+    for (const Case& c : cases) {
+        GameObject& crate = box("crate", {x, 0.7f + c.height, 0}, {1, 1}, true);
+        crate.add_component<Listener>();
+        x += 20;
+    }
+    run(1.5);
+    auto crates = e.find_objects_of_type<Listener>();
+    ASSERT_EQ(crates.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].height);
+        EXPECT_EQ(crates[i]->collision_enters, 1);
+        EXPECT_EQ(crates[i]->last_other, "ground");
+        EXPECT_GT(crates[i]->contact_count, 0);
+        EXPECT_EQ(crates[i]->impact_speed > 5, cases[i].above_five) << crates[i]->impact_speed;
+    }
+}
+
+TEST_F(Physics2DTest, CallbacksMayDestroyDeactivateAndSwitchOffColliders) {
+    GameObject& ground = box("ground", {0, 0, 0}, {40, 1}, false);
+    auto& ground_ears = ground.add_component<Listener>();
+    ground_ears.on_hit = [this](Listener&, const Collision2D& c) {
+        if (c.game_object->name() == "doomed") destroy(c.game_object);
+        if (c.game_object->name() == "doomed") e.destroy(*c.game_object);  // twice: harmless
+    };
+    GameObject& doomed = box("doomed", {-5, 2, 0}, {1, 1}, true);
+    doomed.add_component<Listener>().on_hit = [](Listener& l, const Collision2D& c) {
+        c.own_collider->set_enabled(false);  // its fixture goes at once
+        l.game_object().set_active(false);
+    };
+    GameObject& sleeper = box("sleeper", {5, 2, 0}, {1, 1}, true);
+    sleeper.add_component<Listener>().on_hit = [](Listener& l, const Collision2D&) {
+        l.game_object().set_active(false);
+    };
+    Ref<GameObject> d(&doomed), s(&sleeper);
+    run(1.0);
+    EXPECT_FALSE(d);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->active_self());
+    EXPECT_EQ(ground_ears.collision_enters, 2);
+    EXPECT_EQ(ground_ears.collision_exits, 2);  // both left when they were switched off
+    s->set_active(true);                        // and lands again
+    run(0.2);
+    EXPECT_EQ(ground_ears.collision_enters, 3);
+}
+
+TEST_F(Physics2DTest, ChildColliderMovesWithItsBodyAndReportsToIt) {
+    GameObject& cart = make("cart", {0, 0, 0});
+    auto& rb = cart.add_component<Rigidbody2D>();
+    rb.set_gravity_scale(0);
+    auto& cart_ears = cart.add_component<Listener>();
+    GameObject& arm = make("arm", {2, 0, 0}, &cart.transform());
+    arm.transform().set_local_euler_angles({0, 0, 90});
+    arm.transform().set_local_scale({2, 1, 1});
+    arm.add_component<BoxCollider2D>().set_size({1, 0.5f});  // 2 wide, turned: 0.5 by 2
+    GameObject& coin = box("coin", {3.5f, 0, 0}, {0.2f, 0.2f}, false);
+    coin.get_component<BoxCollider2D>()->set_is_trigger(true);
+    run(0.02);
+    rb.set_velocity({2, 0});
+    run(1.0);
+    auto* col = arm.get_component<BoxCollider2D>();
+    EXPECT_EQ(col->attached_rigidbody(), &rb);
+    float cx = cart.transform().position().x;
+    EXPECT_NEAR(cx, 2, 0.05f);
+    Physics2D& world = Physics2D::get();
+    EXPECT_EQ(world.overlap_point({cx + 2, 0.9f}), col);  // tall after the turn
+    EXPECT_EQ(world.overlap_point({cx + 2.6f, 0}), nullptr);
+    EXPECT_EQ(cart_ears.trigger_enters, 1);  // the arm reached the coin
+    EXPECT_EQ(cart_ears.last_other, "coin");
+}
+
+TEST_F(Physics2DTest, BodyAddedAndRemovedAtRunTime) {
+    GameObject& gift = box("gift", {0, 5, 0}, {1, 1}, false);
+    run(0.5);
+    EXPECT_FLOAT_EQ(gift.transform().position().y, 5);
+    auto& rb = gift.add_component<Rigidbody2D>();
+    run(0.5);
+    float y = gift.transform().position().y;
+    EXPECT_LT(y, 4);  // it falls
+    destroy(&rb);
+    run(0.02);
+    y = gift.transform().position().y;
+    run(0.5);
+    EXPECT_FLOAT_EQ(gift.transform().position().y, y);
+    EXPECT_EQ(Physics2D::get().overlap_point({0, y}), gift.get_component<BoxCollider2D>());
+}
+
+TEST_F(Physics2DTest, WheelMotorReadModifyWriteDrivesTheCar) {
+    GameObject& ground = make("ground", {0, 0, 0});
+    ground.add_component<EdgeCollider2D>().set_points({{-10, 0}, {100, 0}});
+    GameObject& car = box("car", {0, 1.5f, 0}, {3, 0.5f}, true);
+    auto& joint = car.add_component<WheelJoint2D>();
+    GameObject& wheel = make("wheel", {1, 0.5f, 0});
+    wheel.add_component<CircleCollider2D>().set_radius(0.5f);
+    wheel.get_component<CircleCollider2D>()->set_material({1.0f, 0});
+    joint.set_connected_body(&wheel.add_component<Rigidbody2D>());
+    joint.set_anchor({1, -1});
+    joint.set_use_motor(true);
+    GameObject& back = make("back", {-1, 0.5f, 0});
+    back.add_component<CircleCollider2D>().set_radius(0.5f);
+    auto& idle = car.add_component<WheelJoint2D>();
+    idle.set_connected_body(&back.add_component<Rigidbody2D>());
+    idle.set_anchor({-1, -1});
+    run(0.5);
+    ASSERT_TRUE(joint.is_connected());
+    JointMotor2D m = joint.motor();
+    m.motor_speed = -720;
+    m.max_motor_torque = 1000;
+    joint.set_motor(m);
+    EXPECT_EQ(joint.motor(), m);
+    float x0 = car.transform().position().x;
+    run(2.0);
+    EXPECT_NEAR(joint.joint_speed(), -720, 40);
+    EXPECT_GT(car.transform().position().x - x0, 3);  // rolls right (slipping at first)
+}
+
+TEST_F(Physics2DTest, RaycastFindsTheFirstColliderAlongTheRay) {
+    box("near", {3, 0, 0}, {1, 1}, false);
+    box("far", {6, 0, 0}, {1, 1}, false);
+    box("start", {0, 0, 0}, {1, 1}, false);  // holds the origin: not reported
+    Physics2D& world = Physics2D::get();
+    RaycastHit2D hit = world.raycast({0, 0}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->game_object().name(), "near");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+    EXPECT_FALSE(world.raycast({0, 0}, {1, 0}, 2.0f));  // too short
+    find("near")->layer = kIgnoreRaycastLayer;
+    EXPECT_EQ(world.raycast({0, 0}, {1, 0}).collider->game_object().name(), "far");
+    hit = world.raycast({0.2f, 0.1f}, {0, 0});  // no direction: which collider holds the point
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->game_object().name(), "start");
+}
+
+TEST_F(Physics2DTest, BadShapesWarnAndLeaveNoShape) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> add;
+    };
+    const Case cases[] = {
+        {"two points",
+         [](GameObject& o) {
+             o.add_component<PolygonCollider2D>().set_points({{0, 0}, {1, 1}});
+         }},
+        {"in a line",
+         [](GameObject& o) {
+             o.add_component<PolygonCollider2D>().set_points({{0, 0}, {1, 1}, {2, 2}});
+         }},
+        {"flat box",
+         [](GameObject& o) {
+             o.add_component<BoxCollider2D>().set_size({1, 0});
+         }},
+        {"no radius", [](GameObject& o) { o.add_component<CircleCollider2D>().set_radius(-1); }},
+        {"one edge point",
+         [](GameObject& o) {
+             o.add_component<EdgeCollider2D>().set_points({{0, 0}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log::Capture cap;
+        GameObject& o = make(c.name, {0, 0, 0});
+        o.add_component<Rigidbody2D>();
+        c.add(o);
+        run(0.1);
+        EXPECT_TRUE(cap.contains("no shape")) << cap.text();
+        EXPECT_TRUE(cap.contains(c.name));
+        EXPECT_TRUE(o.get_components<Collider2D>().front()->fixtures().empty());
+        destroy(&o);
+        run(0.02);
+    }
+}
+
+TEST_F(Physics2DTest, MovedOrSwitchedOnStaticZoneFindsASleepingBody) {
+    box("floor", {0, 0, 0}, {20, 1}, false);
+    GameObject& gift = box("gift", {0, 1, 0}, {1, 1}, true);
+    auto& ears = gift.add_component<Listener>();
+    run(2.0);
+    ASSERT_FALSE(gift.get_component<Rigidbody2D>()->is_awake());
+    GameObject& claw = box("claw", {0, 4, 0}, {1, 0.5f}, false);
+    claw.get_component<BoxCollider2D>()->set_is_trigger(true);
+    for (int i = 0; i < 50 && ears.trigger_enters == 0; ++i) {  // lowered as a tween would
+        claw.transform().translate({0, -0.05f, 0});
+        e.frame(Time::kFixedStep);
+    }
+    EXPECT_EQ(ears.trigger_enters, 1);
+    EXPECT_EQ(ears.last_other, "claw");
+    // A zone switched on right over a resting body reports it as well.
+    run(2.0);
+    GameObject& late = box("late", {0, 1, 0}, {0.5f, 0.5f}, false);
+    late.get_component<BoxCollider2D>()->set_is_trigger(true);
+    run(0.1);
+    EXPECT_EQ(ears.trigger_enters, 2);
+}
+
+TEST_F(Physics2DTest, NextSceneStartsWithAFreshWorld) {
+    e.register_scene("Next", [](Scene& s) {
+        GameObject& o = s.create("crate");
+        o.transform().set_position({0, 5, 0});
+        o.add_component<BoxCollider2D>();
+        o.add_component<Rigidbody2D>();
+    });
+    GameObject& zone = box("zone", {0, 0, 0}, {4, 4}, false);
+    zone.get_component<BoxCollider2D>()->set_is_trigger(true);
+    box("old", {0, 1, 0}, {1, 1}, true);
+    run(0.2);
+    EXPECT_EQ(Physics2D::get().body_count(), 1u);
+    e.load_scene("Next");
+    run(0.02);
+    EXPECT_EQ(Physics2D::get().body_count(), 1u);
+    EXPECT_EQ(Physics2D::get().overlap_point({0, 0}), nullptr);  // the old zone is gone
+    run(0.5);
+    EXPECT_LT(find("crate")->transform().position().y, 5);
+}
+
+TEST_F(Physics2DTest, ContactCallbackMayBringInThe3DLayer) {
+    // The first 3D collider of the run is added from inside the 2D step: the 3D world is
+    // created while the engine is walking its list of layers.
+    struct LaterLayer : Module {};
+    box("floor", {0, 0, 0}, {20, 1}, false);
+    e.ensure_module<LaterLayer>();  // runs after the 2D world in each fixed step
+    GameObject& bunny = box("bunny", {0, 2, 0}, {1, 1}, true);
+    bunny.add_component<Listener>().on_hit = [](Listener& l, const Collision2D&) {
+        l.game_object().add_component<BoxCollider>();
+    };
+    run(1.0);
+    EXPECT_NE(bunny.get_component<BoxCollider>(), nullptr);
+    EXPECT_NE(e.module<Physics3D>(), nullptr);
+}
+
+TEST_F(Physics2DTest, CopiedCarDrivesOnItsOwnWheel) {
+    GameObject& tpl = make("car", {0, 2, 0});
+    GameObject& chassis = make("body", {0, 0, 0}, &tpl.transform());
+    chassis.add_component<BoxCollider2D>().set_size({2, 0.5f});
+    chassis.add_component<Rigidbody2D>();
+    GameObject& wheel = make("wheel", {0.8f, -0.5f, 0}, &tpl.transform());
+    wheel.add_component<CircleCollider2D>().set_radius(0.4f);
+    auto& joint = chassis.add_component<WheelJoint2D>();
+    joint.set_connected_body(&wheel.add_component<Rigidbody2D>());
+    tpl.set_active(false);  // a template in the scene
+    GameObject* copy = e.instantiate(tpl);
+    copy->set_active(true);
+    run(0.1);
+    auto* copied = copy->transform().find("body")->game_object().get_component<WheelJoint2D>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->is_connected());
+    EXPECT_EQ(copied->connected_body(),
+              copy->transform().find("wheel")->game_object().get_component<Rigidbody2D>());
+    EXPECT_EQ(joint.connected_body(), wheel.get_component<Rigidbody2D>());
+}
