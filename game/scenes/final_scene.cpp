@@ -3,7 +3,7 @@
 // home goes back to the hub.
 #include "engine/audio/audio_source.h"
 #include "engine/fx/animator.h"
-#include "engine/input/pointer_area.h"
+#include "engine/physics/collider2d.h"
 #include "engine/ui/toolkit_button.h"
 #include "game/scenes/scene_registry.h"
 #include "game/scenes/screen_parts.h"
@@ -46,7 +46,7 @@ void voices(engine::Scene& s) {
 void next_button(engine::Scene& s) {
     auto& next = game::kit::sprite(s, "next", "button_go", {14, -1.14f, 0}, nullptr, 10);
     GameObject& o = next.game_object();
-    o.add_component<engine::PointerArea>(engine::Vec2{2, 2});
+    o.add_component<engine::BoxCollider2D>().set_size({2, 2});
     auto& round = o.add_component<game::Next_Btn>();
     round.Scene_Name = "Main_Selection";
     auto& press = o.add_component<engine::ToolkitButton>();

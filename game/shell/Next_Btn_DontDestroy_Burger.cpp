@@ -1,9 +1,9 @@
 #include "game/shell/Next_Btn_DontDestroy_Burger.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/physics3d.h"
 #include "game/economy/coin_events.h"
 #include "game/shell/GameManager1.h"
-#include "game/shell/dish_box.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -13,6 +13,12 @@ constexpr const char* kFinal = "Final_Scene";
 constexpr const char* kBurger = "1_Machine_Selection";  // the burger starts at the mixing tool
 constexpr const char* kFries = "1_Fries_Making";
 constexpr const char* kDrink = "Coke_Making_1";
+
+engine::BoxCollider* box_of(engine::GameObject& dish) {
+    auto* box = dish.get_component<engine::BoxCollider>();
+    if (!box) SNACK_WARN(dish.name() << " has no box collider to resize");
+    return box;
+}
 }  // namespace
 
 std::string_view Next_Btn_DontDestroy_Burger::next_scene(Dish just_finished) {
@@ -51,7 +57,8 @@ void Next_Btn_DontDestroy_Burger::lift_dish(bool keep) {
 
 void Next_Btn_DontDestroy_Burger::Next_Btn_Dont_Destroy_Burger() {
     lift_dish(true);
-    if (Dont_Destroy_Obj) set_box_size(*Dont_Destroy_Obj, {6, 5.7f, 10});
+    auto* box = Dont_Destroy_Obj ? box_of(*Dont_Destroy_Obj) : nullptr;
+    if (box) box->size = {6, 5.7f, 10};
     GameManager1::Instance()._G_Burger_Scene = 1;
     route(Dish::burger);
 }
@@ -76,7 +83,7 @@ engine::Routine Next_Btn_DontDestroy_Burger::finish_fries() {
     co_await engine::wait(0.1);
     lift_dish(true);
     for (engine::GameObject* f : engine::runtime().find_all_with_tag("Fries"))
-        set_box_depth(*f, 10);
+        if (auto* box = box_of(*f)) box->size.z = 10;  // width and height stay
     GameManager1::Instance()._G_Fries_Scene = 1;
     co_await coin_shower();
     co_await engine::wait(1.2);

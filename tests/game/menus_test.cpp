@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics3d.h"
 #include "engine/services/fake_services.h"
 #include "engine/services/services.h"
 #include "game/economy/coin_events.h"
@@ -19,7 +20,6 @@
 #include "game/shell/Next_Btn.h"
 #include "game/shell/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/Pause.h"
-#include "game/shell/dish_box.h"
 #include "game/shell/saved_keys.h"
 
 namespace {
@@ -132,7 +132,7 @@ TEST_P(FoodRoundRouting, FinishingADishKeepsItAndPicksTheNextScene) {
     e.prefs().set_float(keys::SpriteFillAmount, 0.3f);
 
     GameObject& dish = object("Dish");
-    game::add_dish_box(dish, {1, 2, 3});
+    dish.add_component<engine::BoxCollider>().size = {1, 2, 3};
     object("Stays_Behind");
     auto& btn = script<game::Next_Btn_DontDestroy_Burger>("Next");
     btn.transform().set_position({4, -2, 0});
@@ -162,12 +162,12 @@ TEST_P(FoodRoundRouting, FinishingADishKeepsItAndPicksTheNextScene) {
     EXPECT_EQ(kept->transform().local_position(), (Vec3{0, 15, 0}));
     EXPECT_EQ(e.find("Next"), nullptr);
     if (c.dish == game::Dish::burger) {
-        EXPECT_EQ(*game::box_size(*kept), (Vec3{6, 5.7f, 10}));
+        EXPECT_EQ(kept->get_component<engine::BoxCollider>()->size, (Vec3{6, 5.7f, 10}));
         EXPECT_TRUE(coins.empty());
     } else {
         ASSERT_EQ(coins.size(), 20u);
         EXPECT_EQ(coins.front(), (Vec3{4, -2, 0}));
-        EXPECT_EQ(*game::box_size(*kept), (Vec3{1, 2, 3}));
+        EXPECT_EQ(kept->get_component<engine::BoxCollider>()->size, (Vec3{1, 2, 3}));
     }
     EXPECT_EQ(e.find("Stays_Behind"), nullptr);
 }
@@ -179,7 +179,7 @@ TEST_F(MenusTest, FinishingFriesDeepensEveryFriesBoxAndAMissingDishIsNoCrash) {
     for (const char* n : {"Fries_A", "Fries_B"}) {
         GameObject& f = object(n);
         f.set_tag("Fries");
-        game::add_dish_box(f, {1, 2, 3});
+        f.add_component<engine::BoxCollider>().size = {1, 2, 3};
         fries.push_back(&f);
     }
     object("Fries_Without_Box").set_tag("Fries");
@@ -187,7 +187,7 @@ TEST_F(MenusTest, FinishingFriesDeepensEveryFriesBoxAndAMissingDishIsNoCrash) {
     btn.Next_Btn_Dont_Destroy_Fries();
     seconds(0.2);
     for (GameObject* f : fries)
-        EXPECT_EQ(*game::box_size(*f), (Vec3{1, 2, 10}));
+        EXPECT_EQ(f->get_component<engine::BoxCollider>()->size, (Vec3{1, 2, 10}));
     seconds(2);
     EXPECT_EQ(scene(), "1_Machine_Selection");
     EXPECT_EQ(GameManager1::Instance()._G_Fries_Scene, 1);
