@@ -1,6 +1,7 @@
 #include "game/shell/Home_Btn.h"
 
 #include "game/shell/GameManager1.h"
+#include "game/shell/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -38,7 +39,8 @@ void Home_Btn::Retry() {
 
 void Home_Btn::Test() {
     auto& prefs = engine::prefs();
-    prefs.set_float(keys::SpriteFillAmount, prefs.get_float(keys::SpriteFillAmount) + 0.05f);
+    prefs.set_float(keys::SpriteFillAmount, prefs.get_float(keys::SpriteFillAmount) +
+                                                Next_Btn_DontDestroy_Burger::kRoundProgress);
     engine::runtime().load_scene("Main_Selection");
 }
 

@@ -19,7 +19,7 @@ class Next_Btn_DontDestroy_Burger : public engine::Component {
 
     static constexpr engine::Vec3 kKeptAt{0, 15, 0};  // out of view, above the scene
     static constexpr int kCoinShower = 20;
-    static constexpr float kRoundProgress = 0.05f;
+    static constexpr float kRoundProgress = 0.05f;  // on the food selection's bar, per round
 
     // Where the round goes once `just_finished` is done (its own flag already set).
     static std::string_view next_scene(Dish just_finished);

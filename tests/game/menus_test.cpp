@@ -234,7 +234,7 @@ TEST_F(MenusTest, HomeWithNothingKeptStillGoesHome) {
     EXPECT_EQ(scene(), "0_0_Main_Scene");
 }
 
-TEST_F(MenusTest, RetryAndTheBarTest) {
+TEST_F(MenusTest, RetryBarTestAndPlainHome) {
     struct Case {
         const char* op;
         const char* scene;
