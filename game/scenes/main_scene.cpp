@@ -28,24 +28,24 @@ GameObject& world(engine::Scene& s) {
 // The big buttons: play a level, the food round, the toys.
 void play_buttons(engine::Scene& s, GameObject& menu) {
     Transform& t = menu.transform();
-    game::kit::button(s, "Play_Btn", t, "button_play", {{0.5f, 0.5f}, {-330, 40}, {240, 240}},
+    game::kit::button(s, "Play_Btn", t, "button_play", {{0.5f, 0.5f}, {-330, 80}, {240, 240}},
                       &menu, "Play_Btn");
-    game::parts::label(s, "Play_Label", t, "Play", {{0.5f, 0.5f}, {-330, -100}, {300, 60}}, 44);
+    game::parts::label(s, "Play_Label", t, "Play", {{0.5f, 0.5f}, {-330, -60}, {300, 60}}, 44);
 
     auto& food = game::kit::button(s, "Food_Round_Btn", t, "button_food",
-                                   {{0.5f, 0.5f}, {-500, -215}, {150, 150}});
+                                   {{0.5f, 0.5f}, {-500, -168}, {140, 140}});
     auto& food_next = food.game_object().add_component<game::Next_Btn>();
     food_next.Scene_Name = "Main_Selection";
     food.bind(food.game_object(), "Next_Btn_");
     game::parts::label(s, "Food_Round_Label", t, "Snack Time",
-                       {{0.5f, 0.5f}, {-500, -315}, {260, 50}}, 30);
+                       {{0.5f, 0.5f}, {-500, -262}, {260, 50}}, 30);
 
     auto& toys = game::kit::button(s, "Mini_Games_Btn", t, "button_toys",
-                                   {{0.5f, 0.5f}, {-160, -215}, {150, 150}});
+                                   {{0.5f, 0.5f}, {-160, -168}, {140, 140}});
     auto& toys_next = toys.game_object().add_component<game::Next_Btn>();
     toys_next.Scene_Name = "Mini_Games";
     toys.bind(toys.game_object(), "Mini_Game");
-    game::parts::label(s, "Mini_Games_Label", t, "Toys", {{0.5f, 0.5f}, {-160, -315}, {260, 50}},
+    game::parts::label(s, "Mini_Games_Label", t, "Toys", {{0.5f, 0.5f}, {-160, -262}, {260, 50}},
                        30);
 }
 

@@ -21,22 +21,22 @@ void dish_cards(engine::Scene& s, Transform& canvas, engine::GameObject& selecti
     for (const Card& c : {Card{"Burger_Btn", "card_burger", "Burger_Btn", "Burger", -360},
                           Card{"Fries_Btn", "card_fries", "Fries_Btn", "Fries", 0},
                           Card{"Juice_Btn", "card_drink", "Juice_Btn", "Drink", 360}}) {
-        game::kit::button(s, c.name, canvas, c.sprite, {{0.5f, 0.5f}, {c.x, 0}, {250, 287}},
+        game::kit::button(s, c.name, canvas, c.sprite, {{0.5f, 0.5f}, {c.x, 25}, {250, 287}},
                           &selection, c.operation);
         game::parts::label(s, std::string(c.name) + "_Label", canvas, c.caption,
-                           {{0.5f, 0.5f}, {c.x, -182}, {250, 50}}, 36);
+                           {{0.5f, 0.5f}, {c.x, -150}, {250, 50}}, 36);
     }
 }
 
 // The bar and a burger that fill up together as food rounds are completed.
 void progress(engine::Scene& s, Transform& canvas, game::Main_Selection& selection) {
-    Place bar{{0.5f, 0}, {40, 62}, {600, 75}};
+    Place bar{{0.5f, 0}, {40, 104}, {600, 75}};
     game::kit::image(s, "Loading_Bar_Back", canvas, "bar_back", bar);
     auto& front = game::kit::image(s, "Loading_Bar_Front_Image", canvas, "bar_fill", bar);
     front.fill_method = engine::FillMethod::horizontal;
-    game::kit::image(s, "Loading_Bar_Star", canvas, "star", {{0.5f, 0}, {350, 66}, {96, 96}});
+    game::kit::image(s, "Loading_Bar_Star", canvas, "star", {{0.5f, 0}, {350, 108}, {96, 96}});
 
-    Place burger{{0.5f, 0}, {-330, 66}, {120, 108}};
+    Place burger{{0.5f, 0}, {-330, 108}, {120, 108}};
     auto& shadow = game::kit::image(s, "Burger_Shadow", canvas, "icon_burger", burger);
     shadow.color = {0.35f, 0.2f, 0.1f, 0.35f};
     auto& fill = game::kit::image(s, "Burger_Fill", canvas, "icon_burger", burger);
@@ -48,7 +48,8 @@ void progress(engine::Scene& s, Transform& canvas, game::Main_Selection& selecti
 
 void build_main_selection(engine::Scene& s) {
     game::kit::camera(s, 5, {0.65f, 0.9f, 0.84f, 1});
-    game::parts::backdrop(s, "selection_background");
+    // Raised, so the counter holds the captions and the bar clear of the advert banner.
+    game::parts::backdrop(s, "selection_background", 1.1f).transform().set_position({0, 0.8f, 5});
     // The welcome coins fly in from the middle of the counter.
     engine::GameObject& selection = s.create("Main_Selection");
     selection.transform().set_position({0, -1, 0});
