@@ -10,6 +10,7 @@
 #include "game/kitchen/Order_Generate_Main_Kv.h"
 #include "game/kitchen/Random_Order_Generated.h"
 #include "game/kitchen/ingredients.h"
+#include "game/scenes/loading_panel.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_registry.h"
 
@@ -131,11 +132,6 @@ void build_order_scene(Scene& s) {
     button.target = &ctrl;
     button.press_message = "Telephone_func";
 
-    // The panel that leads on; its loading script is added by the loading screen's kit.
-    GameObject& panel = s.create("Loading_Panel");
-    panel.set_active(false);
-    order.Loading_Panel = &panel;
-
     Canvas& ui = kit::canvas(s);
     GameObject& level = kit::button(s, "LeveL_Mbl", ui.transform(), "button_play",
                                     {{1, 0}, {-110, 110}, {150, 150}}, &ctrl, "Play_scene")
@@ -146,6 +142,9 @@ void build_order_scene(Scene& s) {
         .game_object()
         .get_component<Image>()
         ->color = {1, 1, 1, 0};
+
+    // The loading panel that leads on to the kitchen (hidden until the order is taken).
+    order.Loading_Panel = &add_loading_panel(s, ui.transform()).game_object();
 }
 
 }  // namespace
