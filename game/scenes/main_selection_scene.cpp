@@ -1,5 +1,6 @@
 // The food selection: three dish cards on the kitchen counter and the bar of food rounds
 // made so far. Whichever dish is picked first, the round goes through all three.
+#include "game/scenes/coin_bar.h"
 #include "game/scenes/scene_registry.h"
 #include "game/scenes/screen_parts.h"
 #include "game/shell/Home_Btn.h"
@@ -60,10 +61,14 @@ void build_main_selection(engine::Scene& s) {
     dish_cards(s, canvas, selection);
     progress(s, canvas, script);
 
+    // Below the wallet's skill bar, which takes the top left corner.
     auto& home =
-        game::kit::button(s, "Home_Btn", canvas, "button_home", {{0, 1}, {80, -80}, {110, 110}});
+        game::kit::button(s, "Home_Btn", canvas, "button_home", {{0, 1}, {72, -170}, {104, 104}});
     home.game_object().add_component<game::Home_Btn>();
     home.bind(home.game_object(), "_Home_Main");
+
+    // The wallet the five welcome coins fly into.
+    game::add_coin_bar(s);
 }
 
 }  // namespace
