@@ -10,6 +10,7 @@
 #include "game/kitchen/Order_Generate_Main_Kv.h"
 #include "game/kitchen/Random_Order_Generated.h"
 #include "game/kitchen/ingredients.h"
+#include "game/scenes/coin_bar.h"
 #include "game/scenes/loading_panel.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_registry.h"
@@ -142,6 +143,8 @@ void build_order_scene(Scene& s) {
         .game_object()
         .get_component<Image>()
         ->color = {1, 1, 1, 0};
+
+    add_coin_bar(s);
 
     // The loading panel that leads on to the kitchen (hidden until the order is taken).
     order.Loading_Panel = &add_loading_panel(s, ui.transform()).game_object();
