@@ -6,12 +6,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics3d.h"
 #include "engine/services/fake_services.h"
 #include "engine/services/services.h"
 #include "game/economy/coin_events.h"
 #include "game/kitchen/Level_Selection.h"
+#include "game/scenes/sound_kit.h"
 #include "game/shell/Exit_Panel.h"
 #include "game/shell/GameManager1.h"
 #include "game/shell/Home_Btn.h"
@@ -398,12 +400,17 @@ TEST_F(MenusTest, MenuButtonsSoundLinksAndTheFoldOutRow) {
 
 // ---------------------------------------------------------------- pause
 
-TEST_F(MenusTest, PauseFreezesTheClockAndEveryWayOutRestoresIt) {
+TEST_F(MenusTest, PauseFreezesTheClockAndEveryWayOutRestoresItWithAClick) {
+    e.prefs().set_int(keys::ClickSound, 1);
+    engine::audio().clips().add("ClickSound", 0.05);
+    engine::NullAudioBackend* rec = engine::audio().recorder();
+    ASSERT_NE(rec, nullptr);
     for (auto [way_out, next] : {std::pair{"Resume", "Here"}, std::pair{"Retry", "Here"},
                                  std::pair{"Exit", "Main_Page"}}) {
         SCOPED_TRACE(way_out);
         e.load_scene("Here");
         seconds(kFrame);
+        game::kit::add_sound_effect(e.active_scene());
         GameObject& menu_obj = object("PauseMenu");
         menu_obj.set_active(false);
         auto& pause = script<game::Pause>("Pause");
@@ -411,12 +418,14 @@ TEST_F(MenusTest, PauseFreezesTheClockAndEveryWayOutRestoresIt) {
         e.set_time_scale(0.5);
         seconds(kFrame);
         EXPECT_EQ(e.time().time_scale, 1.0);  // each scene with a pause menu starts at 1
+        rec->take_played();
 
         pause.Pausing();
         EXPECT_EQ(e.time().time_scale, 0.0);
         EXPECT_TRUE(menu_obj.active_self());
         engine::call_method(pause, way_out);
         EXPECT_EQ(e.time().time_scale, 1.0);
+        EXPECT_EQ(rec->take_played().size(), 2u);  // a click for each press
         seconds(kFrame);
         EXPECT_EQ(scene(), next);
         // Resume stays in the scene with the menu closed; Retry builds the scene anew.
@@ -426,6 +435,15 @@ TEST_F(MenusTest, PauseFreezesTheClockAndEveryWayOutRestoresIt) {
             EXPECT_FALSE(menu_obj.active_self());
         }
     }
+}
+
+TEST_F(MenusTest, PauseWithoutAnEffectPlayerStillPauses) {
+    auto& pause = script<game::Pause>();
+    seconds(kFrame);
+    pause.Pausing();
+    EXPECT_EQ(e.time().time_scale, 0.0);
+    pause.Resume();
+    EXPECT_EQ(e.time().time_scale, 1.0);
 }
 
 // ---------------------------------------------------------------- food selection
