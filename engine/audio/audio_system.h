@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"  // the source list needs the whole type
 #include "engine/core/module.h"
 #include "engine/fx/tick_list.h"
 
