@@ -9,7 +9,9 @@ namespace game {
 bool DragCore::pointer_world(float depth, engine::Vec3& out) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) {
-        SNACK_WARN("drag: no main camera to turn the pointer into a world point");
+        static bool warned = false;  // once: callers ask every frame
+        if (!warned) SNACK_WARN("drag: no main camera to turn the pointer into a world point");
+        warned = true;
         return false;
     }
     engine::Vec3 m = engine::Input::mouse_position();

@@ -13,6 +13,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/interaction/Bottle_Drag_Burger.h"
 #include "game/interaction/Dough_Making_Burger_Drag.h"
 #include "game/interaction/Drag.h"
@@ -22,8 +24,12 @@
 #include "game/interaction/Drag_Rotate.h"
 #include "game/interaction/EulerGet.h"
 #include "game/interaction/Generate_Item_Drag.h"
+#include "game/interaction/LoopRotate.h"
+#include "game/interaction/Marker_Script_f.h"
 #include "game/interaction/Meat_Drag_Burger.h"
 #include "game/interaction/Petty_Fry_Burger_Drag.h"
+#include "game/interaction/Pop_Scale_Downn.h"
+#include "game/interaction/Rotation.h"
 #include "game/interaction/RotationManager.h"
 #include "game/interaction/dg.h"
 #include "game/interaction/dg2.h"
@@ -39,6 +45,11 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr double kFrame = 1.0 / 60;
+
+struct Marker_Script_f_ref {
+    GameObject* object;
+    game::Marker_Script_f* script;
+};
 
 struct Touch : ::testing::Test {
     engine::Engine e;
@@ -342,6 +353,86 @@ TEST_F(Touch, TwistingPieceTurnsOneDegreePerStepAndKeepsIt) {
     EXPECT_FALSE(p.down);
     EXPECT_NEAR(p.transform().local_euler_angles().z, 355, 1e-3f);
     EXPECT_EQ(p.transform().position(), (Vec3{0, 0, 0}));
+}
+
+// The marker slides only to the right and stops for good at x = 2.22; it acts only on an
+// object whose name matches the empty compared name.
+TEST_F(Touch, MarkerSlidesRightToItsEndMark) {
+    auto make = [&](const char* name) -> Marker_Script_f_ref {
+        GameObject& o = e.create_object(name);
+        o.add_component<engine::PointerArea>(Vec2{1, 1});
+        auto& m = o.add_component<game::Marker_Script_f>();
+        frame();
+        return {&o, &m};
+    };
+    auto [named, named_script] = make("Marker");
+    EXPECT_TRUE(named_script->enablescr);
+    down({0, 0});
+    move({1, 0});
+    up({1, 0});
+    EXPECT_EQ(named->transform().position(), (Vec3{0, 0, 0}));
+    engine::destroy(named);
+    frame();
+
+    auto [o, script] = make("");
+    o->transform().set_position({0, 0.5f, 0.3f});
+    down({0, 0.5f});
+    move({1, 0.7f});
+    expect_near(o->transform().position(), {1, 0.5f, 0}, "slides right, y kept");
+    move({-1, 0.5f});
+    expect_near(o->transform().position(), {1, 0.5f, 0}, "never back left");
+    move({5, 0.5f});
+    expect_near(o->transform().position(), {2.22f, 0.5f, 0}, "stops at the end mark");
+    frame();
+    EXPECT_EQ(o->get_component<game::Marker_Script_f>(), nullptr);
+    up({5, 0.5f});
+}
+
+TEST_F(Touch, TappedPopUpShrinksAwayAndDropsItsBlockers) {
+    GameObject& pop = e.create_object("Pop");
+    pop.add_component<engine::PointerArea>(Vec2{2, 2});
+    auto& p = pop.add_component<game::Pop_Scale_Downn>();
+    GameObject& ray = e.create_object("Ray");
+    GameObject& achievements = e.create_object("Achievements Button");
+    auto& button = achievements.add_component<engine::Button>();
+    button.set_enabled(false);
+    GameObject& panel = e.create_object("RayCast_Panel");
+    auto& img = panel.add_component<engine::Image>();
+    p.Ray_Cast = &ray;
+    frame();
+    down({0, 0});
+    up({0, 0});
+    EXPECT_TRUE(button.enabled());
+    for (int i = 0; i < 40; ++i)
+        frame();
+    EXPECT_EQ(pop.transform().local_scale(), (Vec3{0, 0, 0}));
+    EXPECT_TRUE(ray.active_self());
+    for (int i = 0; i < 25; ++i)
+        frame();
+    EXPECT_FALSE(ray.active_self());
+    EXPECT_FALSE(img.raycast_target);
+}
+
+// The two self-spinning scripts: a slow spin from a 5 degree nudge, and a looping one.
+TEST_F(Touch, SelfSpinnersTurnAtTheirSpeeds) {
+    GameObject& slow = e.create_object("Slow");
+    slow.add_component<game::Rotation>();
+    GameObject& loop = e.create_object("Loop");
+    loop.add_component<game::LoopRotate>();
+    struct Case {
+        double seconds;  // since they started
+        float slow_z, loop_z;
+    };
+    const Case cases[] = {{2, 5 - 40, -90}, {25, 5 - 500, -45}};
+    double now = 0;
+    for (const Case& c : cases) {
+        for (; now < c.seconds - 1e-9; now += kFrame)
+            frame();
+        EXPECT_NEAR(engine::delta_angle(slow.transform().local_euler_angles().z, c.slow_z), 0, 0.5f)
+            << c.seconds;
+        EXPECT_NEAR(engine::delta_angle(loop.transform().local_euler_angles().z, c.loop_z), 0, 0.5f)
+            << c.seconds;
+    }
 }
 
 // --- the spinner ---
