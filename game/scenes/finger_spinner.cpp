@@ -1,6 +1,7 @@
 // The finger spinner toy: a spinner to turn with a finger (with zoom buttons), a
 // self-righting toy, and a counter of kitchen pieces of every drag kind to play with, with a
 // tray that lights up when a piece is carried over it.
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/interaction/Bottle_Drag_Burger.h"
@@ -131,6 +132,15 @@ void build_counter(Scene& s) {
         game::kit::sprite(s, "Hand_Beater", "hint_hand", {4.5f, -4.0f, 0}, nullptr, 8)
             .game_object();
     beater.Hand_Beater = &beater_hand;
+    auto& whirr = beater.game_object().add_component<engine::AudioSource>();
+    whirr.clip = "BeaterWhirr";
+    whirr.loop = true;
+    whirr.play_on_awake = false;
+    beater.Mix_s = &whirr;
+    GameObject& start_sound = s.create("Bitter_Sound");
+    start_sound.add_component<engine::AudioSource>().clip = "BeaterStart";
+    start_sound.set_active(false);  // switched on, it plays
+    beater.Bitter_Sound = &start_sound;
     auto& bun = boxed(piece<game::Drag_Generic_Burger_Top>(s, "Bun_Top", "burger_bun_top",
                                                            {7.2f, -3.4f, 0}, {2.4f, 1.3f}),
                       6.3f, 8.0f, -4.3f, -2.7f);

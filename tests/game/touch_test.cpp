@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/interaction/BeaterHandOwner.h"
 #include "game/interaction/Bottle_Drag_Burger.h"
 #include "game/interaction/Dough_Making_Burger_Drag.h"
 #include "game/interaction/Drag.h"
@@ -219,8 +220,18 @@ TEST_F(Touch, BoxedPiecesStopAtEdgesAndCorners) {
     check(piece<game::Drag_Generic_Burger_Top>({0, 0, 0.4f}), "bun");
 }
 
+// Stands in for the spoon-mixing station, which owns the hint hand on the beater.
+class SpoonStation : public engine::Component, public game::BeaterHandOwner {
+  public:
+    engine::Ref<GameObject> hand;
+    GameObject* beater_mixing_hand() const override { return hand.get(); }
+};
+
 TEST_F(Touch, BeaterHidesItsHintAndMixesOnlyWhileMoving) {
     auto& p = piece<game::Drag_Generic_Beater>({0, 0, 0});
+    GameObject& station_hand = e.create_object("Beater_Mixing_Hand");
+    station_hand.set_active(false);
+    e.create_object("Station").add_component<SpoonStation>().hand = &station_hand;
     p.max_x = p.max_y = 5;
     p.min_x = p.min_y = -5;
     GameObject& hint = e.create_object("Hand_Beater");
@@ -232,13 +243,16 @@ TEST_F(Touch, BeaterHidesItsHintAndMixesOnlyWhileMoving) {
     p.Bitter_Sound = &sound;
     down({0, 0});
     EXPECT_FALSE(hint.active_self());
+    EXPECT_TRUE(station_hand.active_self());
     EXPECT_TRUE(meat.active_self());  // still until it moves
     move({0.5f, 0});
     EXPECT_FALSE(meat.active_self());
     EXPECT_TRUE(sound.active_self());
+    EXPECT_FALSE(station_hand.active_self());
     up({0.5f, 0});
     EXPECT_FALSE(sound.active_self());
     EXPECT_FALSE(meat.active_self());
+    EXPECT_TRUE(station_hand.active_self());
 }
 
 // The shared slot belongs to the piece pressed last, and a piece moved by other code
