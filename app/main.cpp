@@ -69,3 +69,10 @@ int main(int argc, char** argv) {
     engine.quit();
     return rc;
 }
+
+// Sanitizer builds: one-time allocations inside system libraries are not our leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:librsvg\nleak:libpango\nleak:libSDL2\n"
+           "leak:libdbus\nleak:libX11\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

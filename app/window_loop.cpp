@@ -59,7 +59,11 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
 
     engine::RealClock clock;
     const Uint64 frame_ticks = SDL_GetPerformanceFrequency() / 60;
-    while (!engine.quit_requested()) {
+    // --frames / --seconds end a windowed run too (handy for trying the window out).
+    long long limit = opt.frames    ? *opt.frames
+                      : opt.seconds ? static_cast<long long>(*opt.seconds * 60)
+                                    : -1;
+    for (long long n = 0; !engine.quit_requested() && (limit < 0 || n < limit); ++n) {
         Uint64 started = SDL_GetPerformanceCounter();
         window.pump(ev);
         if (engine.quit_requested()) break;

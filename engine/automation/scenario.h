@@ -56,6 +56,8 @@ class ScenarioRunner {
     int run();
 
     static constexpr double kFrameTime = 1.0 / 60.0;
+    // "expect position NAME X Y": world x and y within this of the numbers given.
+    static constexpr double kPositionTolerance = 0.01;
 
   private:
     enum class Result { ok, fail, fatal };

@@ -119,16 +119,22 @@ void ParticleSystem::spawn(int n, float age) {
     const float base = std::atan2(up.y, up.x);
     const float half = std::clamp(spread_degrees, 0.0f, 360.0f) * 0.5f;
     const float fall = main.gravity_modifier * kGravity;
+    const float variation = std::clamp(main.start_speed_variation, 0.0f, 1.0f);
+    const int colours = static_cast<int>(main.start_colors.size());
     Random& rng = game_object().scene().engine().random();
     for (int i = 0; i < n; ++i) {
         float a = base + (half > 0 ? rng.range(-half, half) * kDeg2Rad : 0.0f);
+        float speed = main.start_speed;
+        if (variation > 0) speed *= 1 - variation * rng.value();
         Particle p;
-        p.velocity = Vec3{std::cos(a), std::sin(a), 0} * main.start_speed;
+        p.velocity = Vec3{std::cos(a), std::sin(a), 0} * speed;
         p.position = origin + p.velocity * age + Vec3{0, -0.5f * fall * age * age, 0};
         p.velocity.y -= fall * age;
         p.age = age;
         p.lifetime = lifetime;
-        p.color = main.start_color;
+        p.color = colours > 0 ? main.start_colors[static_cast<std::size_t>(
+                                    colours > 1 ? rng.range(0, colours) : 0)]
+                              : main.start_color;
         p.size = main.start_size;
         particles_.push_back(p);
     }

@@ -37,8 +37,14 @@ class ParticleSystem : public Component {
         bool play_on_awake = true;
         float start_lifetime = 5;
         float start_speed = 5;
+        // 0..1: each particle's speed is start_speed × (1 − variation × a random 0..1), so a
+        // burst fills its disc instead of flying out as one ring.
+        float start_speed_variation = 0;
         float start_size = 1;
         Color start_color;
+        // When not empty, each particle takes one of these at random instead of start_color
+        // (confetti, fireworks).
+        std::vector<Color> start_colors;
         float simulation_speed = 1;
         float gravity_modifier = 0;  // multiples of 9.81 units/s² downwards
         int max_particles = 1000;

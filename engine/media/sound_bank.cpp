@@ -63,7 +63,13 @@ void SoundBank::load_text(std::string_view text, std::string_view source) {
         std::string_view line = text.substr(pos, nl - pos);
         pos = nl + 1;
         ++line_no;
-        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        // A comment starts with '#' at the start of a line or after a space, so sharps in
+        // note names (F#5) stay part of the melody.
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+                line = line.substr(0, i);
+                break;
+            }
         line = trim(line);
         if (line.empty()) continue;
         auto colon = line.find(':');

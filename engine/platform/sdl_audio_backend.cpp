@@ -53,31 +53,25 @@ void SdlAudioBackend::stop_voice(VoiceId voice) {
     });
 }
 
-void SdlAudioBackend::pause_voice(VoiceId voice, bool paused) {
+void SdlAudioBackend::change(VoiceId voice, const std::function<void(Slot&)>& fn) {
     device_->locked([&] {
         int i = find(voice);
         if (i < 0) return;
-        slots_[static_cast<std::size_t>(i)].paused = paused;
+        fn(slots_[static_cast<std::size_t>(i)]);
         apply(static_cast<std::size_t>(i));
     });
+}
+
+void SdlAudioBackend::pause_voice(VoiceId voice, bool paused) {
+    change(voice, [&](Slot& s) { s.paused = paused; });
 }
 
 void SdlAudioBackend::set_voice_volume(VoiceId voice, float volume) {
-    device_->locked([&] {
-        int i = find(voice);
-        if (i < 0) return;
-        slots_[static_cast<std::size_t>(i)].volume = volume;
-        apply(static_cast<std::size_t>(i));
-    });
+    change(voice, [&](Slot& s) { s.volume = volume; });
 }
 
 void SdlAudioBackend::set_voice_pitch(VoiceId voice, float pitch) {
-    device_->locked([&] {
-        int i = find(voice);
-        if (i < 0) return;
-        slots_[static_cast<std::size_t>(i)].pitch = pitch;
-        apply(static_cast<std::size_t>(i));
-    });
+    change(voice, [&](Slot& s) { s.pitch = pitch; });
 }
 
 void SdlAudioBackend::set_master_volume(float volume) {

@@ -2,6 +2,7 @@
 // Plays the audio model's voices through the SDL sound device, mixing the synthesised clips
 // of the sound bank.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ class SdlAudioBackend final : public AudioBackend {
     void fill(float* out, int frames);
     int find(VoiceId id) const;
     void apply(std::size_t i);
+    // Changes one voice's settings under the device lock; unknown voices are ignored.
+    void change(VoiceId voice, const std::function<void(Slot&)>& fn);
 
     SoundBank& bank_;
     std::unique_ptr<SdlAudio> device_;

@@ -56,15 +56,40 @@ void add_text_mesh(const TextMesh& m, RenderList& list) {
     list.items.push_back(std::move(it));
 }
 
+// The element's corners on screen give its centre, size and turn, so scaled and rocking
+// UI elements draw as they are.
+struct ScreenQuad {
+    Vec2 center, size;
+    float rotation = 0;
+};
+
+bool screen_quad(RectTransform& rt, ScreenQuad& q) {
+    rt.layout();
+    Vec3 w[4];
+    rt.world_corners(w);
+    Canvas* c = rt.canvas();
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = c ? c->world_to_screen(w[i]) : w[i].xy();
+    Vec2 across = p[1] - p[0], up = p[3] - p[0];
+    q.size = {across.length(), up.length()};
+    if (q.size.x <= 0 || q.size.y <= 0) return false;
+    q.center = (p[0] + p[2]) * 0.5f;
+    q.rotation = std::atan2(across.y, across.x) * kRad2Deg;
+    return true;
+}
+
 void add_graphic(Graphic& g, RenderList& list) {
     RectTransform* rt = g.rect_transform();
     if (!rt) return;
-    Rect r = rt->screen_rect();
-    if (r.width <= 0 || r.height <= 0) return;
+    ScreenQuad q;
+    if (!screen_quad(*rt, q)) return;
+    Rect r{q.center.x - q.size.x / 2, q.center.y - q.size.y / 2, q.size.x, q.size.y};
     RenderItem it;
     it.space = RenderSpace::screen;
-    it.center = {r.x + r.width / 2, r.y + r.height / 2};
-    it.size = {r.width, r.height};
+    it.center = q.center;
+    it.size = q.size;
+    it.rotation = q.rotation;
     it.color = g.color;
     if (auto* img = dynamic_cast<Image*>(&g)) {
         if (img->sprite.empty()) {
@@ -86,7 +111,10 @@ void add_graphic(Graphic& g, RenderList& list) {
         it.sprite = txt->text;
         Canvas* c = g.canvas();
         float scale = c ? c->current_scale_factor() : 1.0f;
-        it.font_size = static_cast<float>(txt->font_size) * scale;
+        // Scaled text (a pulsing counter) grows with its element.
+        float local_h = rt->rect().height;
+        float grow = local_h > 0 ? q.size.y / (local_h * scale) : 1.0f;
+        it.font_size = static_cast<float>(txt->font_size) * scale * (grow > 0 ? grow : 1.0f);
         it.align = column_of(txt->alignment);
     } else {
         it.kind = RenderItem::Kind::rect;

@@ -53,6 +53,9 @@ class RectTransform : public Component {
     // lay_out: false when the caller has just laid out every canvas.
     bool screen_to_local(Vec2 screen, Vec2& local, bool lay_out = true);
     bool contains_screen_point(Vec2 screen, bool lay_out = true);
+    // The four corners in world space, counter-clockwise from the bottom left (the renderer
+    // draws turned and scaled elements from them).
+    void world_corners(Vec3 out[4]) const;
 
     static void describe(ClassBuilder<RectTransform>& b);
 
@@ -60,7 +63,6 @@ class RectTransform : public Component {
     friend class Canvas;
     Vec2 anchor_reference(const RectTransform* parent) const;
     void sync(const RectTransform* parent);
-    void world_corners(Vec3 out[4]) const;
 
     bool synced_ = false;
     Vec2 synced_anchored_{};

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 
 namespace game::coins {
@@ -13,6 +14,10 @@ using GenerateFn = std::function<void(engine::Vec3 from)>;
 
 // One coin flies in from a world position and adds one to the balance.
 void generate(engine::Vec3 from);
+// The same from a scene object: a world object's position, or for an element of an overlay
+// canvas (whose positions are screen pixels) the world point under its centre.
+void generate(engine::GameObject& from);
+engine::Vec3 world_point(engine::GameObject& obj);
 void set_generate_handler(GenerateFn fn);
 bool has_handler();
 

@@ -45,6 +45,7 @@ const std::vector<std::string>& build_list() {
         "Machine3",
         "Machine4",
         "Machine5",
+        "Wallet_Showcase",
         "Finger_Spinner",
     };
     return list;

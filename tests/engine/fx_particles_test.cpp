@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/fx/particle_system.h"
 
@@ -176,3 +179,31 @@ TEST_F(ParticleFixture, DestroyedSystemIsDroppedAndTheOthersGoOn) {
 }
 
 }  // namespace
+
+// Confetti: each particle takes one colour of the palette and a speed within the variation,
+// and over many particles every colour and a spread of speeds turn up.
+TEST_F(ParticleFixture, PaletteAndSpeedVariationSpreadOverTheBurst) {
+    ps->stop(true);
+    ps->emission.rate_over_time = 0;
+    const std::vector<Color> palette = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    ps->main.start_colors = palette;
+    ps->main.start_speed = 4;
+    ps->main.start_speed_variation = 0.5f;
+    ps->emit(200);
+    std::vector<int> seen(palette.size());
+    float slowest = 10, fastest = 0;
+    for (const Particle& p : ps->particles()) {
+        auto it = std::find(palette.begin(), palette.end(), p.color);
+        ASSERT_NE(it, palette.end());
+        ++seen[static_cast<std::size_t>(it - palette.begin())];
+        float speed = std::hypot(p.velocity.x, p.velocity.y);
+        slowest = std::min(slowest, speed);
+        fastest = std::max(fastest, speed);
+    }
+    for (int n : seen)
+        EXPECT_GT(n, 30);
+    EXPECT_GE(slowest, 2.0f - 1e-4f);
+    EXPECT_LE(fastest, 4.0f + 1e-4f);
+    EXPECT_LT(slowest, 2.3f);
+    EXPECT_GT(fastest, 3.7f);
+}

@@ -254,3 +254,9 @@ TEST(MediaMixer, DoublePitchHalvesThePlayingTime) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(MediaSoundBank, SharpsInNoteNamesAreNotComments) {
+    engine::SoundBank bank;
+    bank.load_text("Sharp: melody F#5 G5 0.1 # two notes\n", "test.txt");
+    EXPECT_NEAR(bank.clip("Sharp").duration(), 0.2, 1e-3);
+}

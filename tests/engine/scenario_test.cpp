@@ -58,9 +58,15 @@ struct ScenarioTest : ::testing::Test {
 };
 
 TEST_F(ScenarioTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
-    const char* bad[] = {
-        "wait soon",        "frobnicate",     "expect pref TotalCoin ~ 3", "drag A sideways",
-        "pointer left 1 2", "tap \"unclosed", "expect field NoDot == 1",   "key Escape twice"};
+    const char* bad[] = {"wait soon",
+                         "frobnicate",
+                         "expect pref TotalCoin ~ 3",
+                         "drag A sideways",
+                         "pointer left 1 2",
+                         "tap \"unclosed",
+                         "expect field NoDot == 1",
+                         "key Escape twice",
+                         "expect position Box 1"};
     for (const char* line : bad) {
         out.str("");
         EXPECT_EQ(run(std::string("start Room\n") + line + "\n"), 2) << line;
@@ -94,6 +100,19 @@ start Hall
 expect scene Hall
 )");
     EXPECT_EQ(rc, 0) << out.str();
+}
+
+TEST_F(ScenarioTest, PositionsAreWorldPointsWithinATolerance) {
+    e.register_scene("Moved", [](Scene& s) {
+        GameObject& parent = s.create("Parent");
+        parent.transform().set_position({1, 2, 0});
+        s.create("Child", &parent.transform()).transform().set_local_position({0.5f, -1, 3});
+    });
+    EXPECT_EQ(run("start Moved\nexpect position Child 1.5 1\nexpect position Child 1.505 0.995\n"),
+              0)
+        << out.str();
+    EXPECT_EQ(run("start Moved\nexpect position Child 1.5 1.1\n"), 1);
+    EXPECT_NE(out.str().find("it is at (1.5, 1)"), std::string::npos) << out.str();
 }
 
 TEST_F(ScenarioTest, FailedExpectationGivesOneAndGoesOn) {
