@@ -81,8 +81,8 @@ void build_spinner_corner(Scene& s) {
     toy.add_component<engine::CircleCollider2D>().set_radius(0.8f);
     auto& body = toy.add_component<engine::Rigidbody2D>();
     body.set_gravity_scale(0);
-    body.set_angular_drag(3);
-    body.set_mass(10);  // heavy, so the push back rocks it gently
+    body.set_angular_drag(12);
+    body.set_mass(10);  // heavy and damped: pushed back, it settles instead of rocking over
     body.set_constraints(engine::constraints2d::freeze_position);
     toy.add_component<game::Drag_Rotate>();
     toy.add_component<game::EulerGet>();
