@@ -47,7 +47,7 @@ using engine::Vec3;
 
 constexpr double kFrame = 1.0 / 60;
 
-struct Marker_Script_f_ref {
+struct MarkerPiece {
     GameObject* object;
     game::Marker_Script_f* script;
 };
@@ -372,7 +372,7 @@ TEST_F(Touch, TwistingPieceTurnsOneDegreePerStepAndKeepsIt) {
 // The marker slides only to the right and stops for good at x = 2.22; it acts only on an
 // object whose name matches the empty compared name.
 TEST_F(Touch, MarkerSlidesRightToItsEndMark) {
-    auto make = [&](const char* name) -> Marker_Script_f_ref {
+    auto make = [&](const char* name) -> MarkerPiece {
         GameObject& o = e.create_object(name);
         o.add_component<engine::PointerArea>(Vec2{1, 1});
         auto& m = o.add_component<game::Marker_Script_f>();
