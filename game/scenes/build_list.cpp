@@ -46,6 +46,7 @@ const std::vector<std::string>& build_list() {
         "Machine4",
         "Machine5",
         "Wallet_Showcase",
+        "Finger_Spinner",
     };
     return list;
 }
