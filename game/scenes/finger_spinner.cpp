@@ -25,6 +25,7 @@
 #include "game/interaction/dragcontainerScript.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_registry.h"
+#include "game/shell/LoadScene1.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ void build_spinner_corner(Scene& s) {
     mgr.glPlIntLapsBeforeStopping = 5;
 
     engine::Canvas& c = game::kit::canvas(s);
+    // Back to the toy box.
+    auto& back = game::kit::button(s, "Back_Btn", c.transform(), "button_home",
+                                   {{0, 1}, {80, -80}, {110, 110}});
+    back.game_object().add_component<game::LoadScene1>()._SceneName = "Mini_Games";
+    back.bind(back.game_object(), "LoadNextScene");
     game::kit::button(s, "Zoom_In", c.transform(), "button_zoom_in",
                       {{1, 1}, {-90, -90}, {120, 120}}, &mgr.game_object(), "zoom_in");
     game::kit::button(s, "Zoom_Out", c.transform(), "button_zoom_out",

@@ -3,9 +3,13 @@
 // of the hub that the exit pop-up hides along with the menu.
 #include "engine/audio/audio_source.h"  // audio_system.h needs it first
 #include "engine/audio/audio_system.h"
+#include "engine/fx/animator.h"
+#include "engine/physics/collider2d.h"
+#include "engine/ui/toolkit_button.h"
 #include "game/scenes/scene_registry.h"
 #include "game/scenes/screen_parts.h"
 #include "game/shell/Exit_Panel.h"
+#include "game/shell/LoadScene1.h"
 #include "game/shell/Main.h"
 #include "game/shell/Next_Btn.h"
 
@@ -22,6 +26,25 @@ GameObject& world(engine::Scene& s) {
     auto& shack = game::kit::sprite(s, "Snack_Shack", "snack_shack", {3.7f, -0.9f, 0},
                                     &all_panel.transform(), 1);
     shack.transform().set_local_scale({0.85f, 0.85f, 1});
+    // The shack's telephone rings with a customer's order: tapping it opens the order scene.
+    auto& phone = game::kit::sprite(s, "Order_Telephone", "telephone", {6.6f, -3.2f, 0},
+                                    &all_panel.transform(), 3);
+    phone.transform().set_local_scale({0.7f, 0.7f, 1});
+    GameObject& p = phone.game_object();
+    p.add_component<engine::BoxCollider2D>().set_size({2.2f, 2.0f});
+    p.add_component<game::LoadScene1>()._SceneName = "Order_Scene";
+    auto& press = p.add_component<engine::ToolkitButton>();
+    press.target = &p;
+    press.release_message = "LoadNextScene";
+    engine::AnimationClip ring;
+    ring.loop = true;
+    ring.add(engine::AnimatedProperty::rotation_z,
+             {{0, 0}, {0.1f, 8}, {0.2f, 0}, {0.3f, -8}, {0.4f, 0}, {1.2f, 0}});
+    p.add_component<engine::Animator>().add_state("ring", ring);
+    game::kit::sprite(s, "Order_Telephone_Waves", "sound_waves", {7.4f, -2.3f, 0},
+                      &all_panel.transform(), 3)
+        .transform()
+        .set_local_scale({0.7f, 0.7f, 1});
     return all_panel;
 }
 

@@ -5,8 +5,8 @@ namespace game::parts {
 using engine::Vec2;
 
 engine::SpriteRenderer& backdrop(engine::Scene& s, const std::string& sprite, float scale) {
-    auto& r = kit::sprite(s, "Background", sprite, {0, 0, 5}, nullptr, -100);
-    r.transform().set_local_scale({scale, scale, 1});
+    auto& r = kit::background(s, sprite);
+    r.transform().set_local_scale(r.transform().local_scale() * scale);
     return r;
 }
 
