@@ -2,12 +2,14 @@
 
 #include "engine/input/input.h"
 #include "engine/tween/fluent.h"
+#include "game/kitchen/Plate_Petty_Coll.h"
 #include "game/kitchen/station_steps.h"
 
 namespace game {
 
 void Petty_Fry_Burger_Main::awake() {
     engine::Input::set_multi_touch_enabled(false);
+    Plate_Petty_Coll::count = 0;
     if (!_inst) _inst = this;
 }
 

@@ -12,7 +12,8 @@ namespace game {
 class Plate_Petty_Coll : public engine::Component {
     SNACK_CLASS(Plate_Petty_Coll)
   public:
-    // Patties plated; back to 0 after the third.
+    // Patties plated; back to 0 after the third. The fried patties wake only when they are
+    // first shown, so the station's manager starts the count at scene creation.
     static inline int count = 0;
 
     std::string _Game_Object;      // the fried patty's name
@@ -23,7 +24,6 @@ class Plate_Petty_Coll : public engine::Component {
     engine::Ref<engine::GameObject> Oil_Bottle, Oil_Bottle_Indi;
     engine::Ref<engine::AudioSource> Drag_s;
 
-    void awake() override { count = 0; }
     void on_trigger_enter_2d(engine::Collider2D& other) override;
 
     static void describe(engine::ClassBuilder<Plate_Petty_Coll>& b) {
