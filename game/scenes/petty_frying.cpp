@@ -27,7 +27,7 @@ using namespace game;
 constexpr int kPatties = 3;
 const Vec3 kPanAt{0.2f, -0.5f, 0};
 const Vec3 kPlateAt{5.6f, -2.4f, 0};
-const Vec3 kTrayAt{-5.6f, 2.3f, 0};
+const Vec3 kTrayAt{-5.8f, -2.0f, 0};
 
 AnimationClip pouring() {
     AnimationClip c;
@@ -124,7 +124,7 @@ void build_petty_frying(Scene& s) {
     kit::sprite(s, "Trey", "shaping_tray", kTrayAt, nullptr, 2);
     kit::sprite(s, "Plate", "plate", kPlateAt, nullptr, 2);
     GameObject& plate_zone = parts::zone(s, "Plate_Coll", kPlateAt, {2.8f, 1.0f});
-    GameObject& patty_hint = parts::hint(s, "Petty_Indi", kTrayAt + Vec3{0.6f, 1.0f, 0}, false);
+    GameObject& patty_hint = parts::hint(s, "Petty_Indi", kTrayAt + Vec3{-0.6f, 0.9f, 0}, false);
     GameObject& plate_hint = parts::hint(s, "Plate_Indi", kPlateAt + Vec3{0.7f, 0.9f, 0}, false);
 
     // The spatula rests on the left; it gets its drag script only when a patty is ready.
