@@ -173,6 +173,8 @@ void build_meat_mixing(Scene& s) {
         kit::sprite(s, "Machine_Btn_Red", "red_button", {0, -0.35f, 0}, &btn_root->transform(), 7)
             .game_object();
     press_box(red, {1.1f, 0.9f}, main_obj, "Btn_Machine_Down", "Btn_Machine_Up", false);
+    // Only the button waits for the lid; its box is there from the start.
+    red.get_component<BoxCollider2D>()->set_enabled(true);
     m.Machine_Btn_Red = &red;
     btn_on.Machine_Btn_Click = &red;
     m.Machine_Btn_Indication =
