@@ -196,7 +196,7 @@ void build_meat_mixing(Scene& s) {
     handle_box.set_enabled(false);
     auto& crank = handle.add_component<rotation_Drag>();
     m.Handle_Rotate = &handle;
-    crank.LoadingTime = 0.3f;
+    crank.LoadingTime = 0.5f;
     m.Loading_Bar_All_Item = &bar(s, ui, "Loading_Bar_All_Item", crank.LoadingBar);
     crank.Loading_Bar_All_Item = m.Loading_Bar_All_Item;
     crank.Active_Meat = m.Active_Meat;
