@@ -40,8 +40,9 @@ void build_machine_selection(Scene& s) {
     };
     sel._Machine_Btn = choice("_Machine_Btn", -230, 1);
     sel._Machine_Handle = choice("_Machine_Handle", 230, 2);
-    kit::text(s, "Title", ui.transform(), "Pick a meat machine!", {{0.5f, 1}, {0, -70}, {800, 90}},
-              56);
+    // Right of the order card in the top left corner.
+    kit::text(s, "Title", ui.transform(), "Pick a meat machine!",
+              {{0.5f, 1}, {300, -110}, {620, 90}}, 48);
 }
 
 }  // namespace
