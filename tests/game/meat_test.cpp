@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 #include "engine/services/fake_services.h"
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
@@ -11,6 +15,7 @@
 #include "game/kitchen/Meat_Collider.h"
 #include "game/kitchen/Meat_Mixing_Burger_Main.h"
 #include "game/kitchen/Meat_Mixing_Spoon_Main.h"
+#include "game/kitchen/rotation_Drag.h"
 #include "game/shell/GameManager1.h"
 
 using namespace engine;
@@ -244,6 +249,58 @@ TEST_F(MeatSpoonScene, WrongNamesDoNothing) {
     pour(1);
     EXPECT_EQ(Bottle_Coll::count, 0);
     EXPECT_EQ(bottles[0]->transform().local_scale().x, 1);
+}
+
+// The crank fills the bar only on ticks where the finger turned it; held still it adds
+// nothing, and once full it completes once and stops turning.
+TEST(MeatCrank, FillsOnlyWhileTurningAndCompletesOnce) {
+    Engine e;
+    rotation_Drag* crank = nullptr;
+    RectTransform* next = nullptr;
+    e.register_scene("2_Meat_Mixing", [&](Scene& s) {
+        GameObject& cam = s.create("Main Camera");
+        cam.set_tag("MainCamera");
+        cam.transform().set_position({0, 0, -10});
+        cam.add_component<Camera>();
+        GameObject& h = s.create("Handle_Rotate");
+        h.add_component<BoxCollider2D>().set_size({3, 3});
+        crank = &h.add_component<rotation_Drag>();
+        crank->LoadingTime = 1;
+        crank->LoadingBar = &s.create("Bar").add_component<Image>();
+        crank->LoadingBar->set_fill_amount(0);
+        next = &s.create("Next").add_component<RectTransform>();
+        crank->Next_Btn = &next->game_object();
+    });
+    e.start("2_Meat_Mixing");
+    auto px = [](float a) {
+        Vec3 w{std::cos(a), std::sin(a), 0};
+        return Camera::main()->world_to_screen_point(w).xy();
+    };
+    float a = 0;
+    Input::push(InputEvent::down(px(a)));
+    e.frame(kFrame);
+    auto turn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            a -= 0.1f;
+            Input::push(InputEvent::move(px(a)));
+            e.frame(kFrame);
+        }
+    };
+    turn(30);
+    float half = crank->LoadingBar->fill_amount();
+    EXPECT_NEAR(half, 0.5f, 0.04f);
+    run(e, 1);
+    EXPECT_FLOAT_EQ(crank->LoadingBar->fill_amount(), half) << "held still";
+    turn(40);
+    EXPECT_FALSE(crank->enabled());
+    run(e, 2);
+    EXPECT_FLOAT_EQ(next->anchored_position.x, -30);
+    next->anchored_position.x = 400;
+    float angle = crank->transform().euler_angles().z;
+    turn(20);
+    EXPECT_FLOAT_EQ(crank->transform().euler_angles().z, angle);
+    run(e, 2);
+    EXPECT_FLOAT_EQ(next->anchored_position.x, 400);
 }
 
 }  // namespace
