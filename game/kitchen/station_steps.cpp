@@ -1,5 +1,9 @@
 #include "game/kitchen/station_steps.h"
 
+#include "engine/fx/animator.h"
+
+#include "engine/ui/toolkit_button.h"
+
 #include "engine/core/invoker.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
@@ -39,7 +43,7 @@ void stop(engine::AudioSource* a) {
     if (a) a->stop();
 }
 
-void cheer(const char* operation, std::optional<int> arg) {
+void cheer(std::string_view operation, std::optional<int> arg) {
     engine::Component* m = engine::runtime().find_component_by_class("SoundManager_Own_Kv");
     if (!m) {
         SNACK_TRACE("no sound manager for " << operation);
@@ -58,6 +62,27 @@ void slide_in(engine::RectTransform* next, float seconds) {
     engine::tween::anchor_pos(*next, {-30, next->anchored_position.y}, seconds)
         .ease(engine::Ease::OutBounce);
 }
+
+void slide_in(engine::GameObject* next, float seconds) {
+    auto* rect = next ? next->get_component<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        SNACK_TRACE("no Next button to slide in");
+        return;
+    }
+    slide_in(rect, seconds);
+}
+
+template <class T>
+static void enable(engine::GameObject* o, bool on, const char* what) {
+    if (!o) return;
+    if (auto* c = o->get_component<T>())
+        c->set_enabled(on);
+    else
+        SNACK_TRACE(o->name() << ": no " << what);
+}
+
+void enable_button(engine::GameObject* o, bool on) { enable<engine::ToolkitButton>(o, on, "toolkit button"); }
+void enable_animator(engine::GameObject* o, bool on) { enable<engine::Animator>(o, on, "animator"); }
 
 void hop(engine::Transform& t, float height, float seconds) {
     engine::tween::local_jump(t, t.position(), height, 1, seconds);
