@@ -1,15 +1,13 @@
 #include "game/kitchen/station_steps.h"
 
-#include "engine/fx/animator.h"
-
-#include "engine/ui/toolkit_button.h"
-
 #include "engine/core/invoker.h"
 #include "engine/core/log.h"
+#include "engine/fx/animator.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/fluent.h"
 #include "engine/tween/ui_tweens.h"
+#include "engine/ui/toolkit_button.h"
 
 namespace game::station {
 
@@ -81,8 +79,12 @@ static void enable(engine::GameObject* o, bool on, const char* what) {
         SNACK_TRACE(o->name() << ": no " << what);
 }
 
-void enable_button(engine::GameObject* o, bool on) { enable<engine::ToolkitButton>(o, on, "toolkit button"); }
-void enable_animator(engine::GameObject* o, bool on) { enable<engine::Animator>(o, on, "animator"); }
+void enable_button(engine::GameObject* o, bool on) {
+    enable<engine::ToolkitButton>(o, on, "toolkit button");
+}
+void enable_animator(engine::GameObject* o, bool on) {
+    enable<engine::Animator>(o, on, "animator");
+}
 
 void hop(engine::Transform& t, float height, float seconds) {
     engine::tween::local_jump(t, t.position(), height, 1, seconds);

@@ -117,6 +117,18 @@ TEST_F(OrderScene, AnsweringThePhoneTakesTheOrderAndHeadsForTheKitchen) {
     EXPECT_TRUE(Donut_Controller_Comparison_Kv::_inst);  // the order travels with the player
 }
 
+TEST_F(OrderScene, TheTelephoneAnswersOnlyOnce) {
+    auto* button = main->Telephone->get_component<ToolkitButton>();
+    button->target = &main->game_object();
+    button->press_message = "Telephone_func";
+    button->on_mouse_down();
+    seconds(0.1);
+    ASSERT_FALSE(button->enabled());
+    std::size_t waiting = e.scheduler().size();
+    button->on_mouse_down();  // a disabled button sends nothing
+    EXPECT_EQ(e.scheduler().size(), waiting);
+}
+
 TEST_F(OrderScene, LevelButtonStartsTheFirstLevelOrTheMap) {
     level_selection::temp_level_value = 5;
     main->Play_scene();
