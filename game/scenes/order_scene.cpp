@@ -63,38 +63,32 @@ void build_order_scene(Scene& s) {
     maker.Souce_Change = ingredients::sauces();
     maker.Capsicum_Change = ingredients::capsicums();
 
-    GameObject& board =
-        kit::sprite(s, "Pop_All_Item", "order_board", {-4.6f, 0.2f, 0}).game_object();
-    board.add_component<BoxCollider2D>().set_size({3.6f, 4.6f});
-    auto main_board =
-        ingredient_column(s, board, {"Burger", "Vegetable", "Cheese", "Souce", "Capsicum"}, 2);
-    maker.Burger = main_board[0];
-    maker.Vegetable = main_board[1];
-    maker.Cheese = main_board[2];
-    maker.Souce = main_board[3];
-    maker.Capsicum = main_board[4];
-
-    GameObject& board_r =
-        kit::sprite(s, "Pop_All_Item_R", "order_board", {4.6f, 0.2f, 0}).game_object();
-    board_r.add_component<BoxCollider2D>().set_size({3.6f, 4.6f});
-    auto r = ingredient_column(s, board_r,
-                               {"Burger_R", "Vegetable_R", "Cheese_R", "Souce_R", "Capsicum_R"}, 2);
-    maker.Burger_R = r[0];
-    maker.Vegetable_R = r[1];
-    maker.Cheese_R = r[2];
-    maker.Souce_R = r[3];
-    maker.Capsicum_R = r[4];
-
+    using Display = engine::Ref<SpriteRenderer> Random_Order_Generated::*;
+    using Column = std::array<Display, 5>;
+    // A board of five ingredient sprites, each named after (and wired to) the maker's field.
+    auto column = [&](GameObject& on, const std::array<std::string, 5>& names, const Column& fields,
+                      int order) {
+        auto sprites = ingredient_column(s, on, names, order);
+        for (std::size_t i = 0; i < 5; ++i)
+            maker.*fields[i] = sprites[i];
+    };
+    auto board_at = [&](const char* name, float x) -> GameObject& {
+        GameObject& b = kit::sprite(s, name, "order_board", {x, 0.2f, 0}).game_object();
+        b.add_component<BoxCollider2D>().set_size({3.6f, 4.6f});
+        return b;
+    };
+    using R = Random_Order_Generated;
+    GameObject& board = board_at("Pop_All_Item", -4.6f);
+    column(board, {"Burger", "Vegetable", "Cheese", "Souce", "Capsicum"},
+           {&R::Burger, &R::Vegetable, &R::Cheese, &R::Souce, &R::Capsicum}, 2);
+    GameObject& board_r = board_at("Pop_All_Item_R", 4.6f);
+    column(board_r, {"Burger_R", "Vegetable_R", "Cheese_R", "Souce_R", "Capsicum_R"},
+           {&R::Burger_R, &R::Vegetable_R, &R::Cheese_R, &R::Souce_R, &R::Capsicum_R}, 2);
     GameObject& page =
         kit::sprite(s, "orderPage", "order_page", {0, 0.2f, 0}, nullptr, 5).game_object();
     page.transform().set_local_scale({0, 0, 1});
-    auto p = ingredient_column(s, page,
-                               {"burger_p", "vagitable_p", "chesse_p", "souce_p", "capsicum_p"}, 6);
-    maker.burger_p = p[0];
-    maker.vagitable_p = p[1];
-    maker.chesse_p = p[2];
-    maker.souce_p = p[3];
-    maker.capsicum_p = p[4];
+    column(page, {"burger_p", "vagitable_p", "chesse_p", "souce_p", "capsicum_p"},
+           {&R::burger_p, &R::vagitable_p, &R::chesse_p, &R::souce_p, &R::capsicum_p}, 6);
     auto& page_anim = page.add_component<Animator>();
     page_anim.add_state("show", page_up());
     page_anim.set_enabled(false);
