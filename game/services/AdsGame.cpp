@@ -1,6 +1,7 @@
 #include "game/services/AdsGame.h"
 
 #include "engine/services/services.h"
+#include "game/services/ad_placements.h"
 #include "game/shell/show.h"
 
 namespace game {
@@ -34,7 +35,7 @@ engine::Routine AdsGame::count_down() {
     show(adPanel, false);
     engine::runtime().set_time_scale(1);
     countdown = false;
-    engine::Services::ads().show_interstitial(kPlacement);
+    engine::Services::ads().show_interstitial(placements::AdsGame);
 }
 
 }  // namespace game

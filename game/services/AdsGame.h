@@ -13,7 +13,6 @@ namespace game {
 class AdsGame : public engine::Component {
     SNACK_CLASS(AdsGame)
   public:
-    static constexpr const char* kPlacement = "AdsGame";
     static constexpr const char* kCaption = " Loading Ad in ";
     static constexpr int kCountFrom = 3;  // real seconds of countdown
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/services/services.h"
 #include "engine/tween/ui_tweens.h"
+#include "game/services/ad_placements.h"
 #include "game/shell/show.h"
 
 namespace game {
@@ -19,8 +20,8 @@ void LoadingAdCaller::LoadingAd() {
 
 engine::Routine LoadingAdCaller::advert() {
     co_await engine::wait_realtime(kBeforeAd);
-    SNACK_TRACE("loading advert: interstitial '" << kPlacement << "'");
-    engine::Services::ads().show_interstitial(kPlacement);
+    SNACK_TRACE("loading advert: interstitial '" << placements::loadingw8 << "'");
+    engine::Services::ads().show_interstitial(placements::loadingw8);
     co_await engine::wait_realtime(kAfterAd);
     show(loadingFaded, false);
     SNACK_TRACE("loading advert: fade panel hidden");

@@ -10,7 +10,6 @@ namespace game {
 class LoadingAdCaller : public engine::Component {
     SNACK_CLASS(LoadingAdCaller)
   public:
-    static constexpr const char* kPlacement = "loadingw8";
     static constexpr float kDim = 0.8f;       // alpha the black panel fades to
     static constexpr float kFadeTime = 0.5f;  // seconds of the fade
     static constexpr double kBeforeAd = 1.5;  // real seconds from the fade to the advert
