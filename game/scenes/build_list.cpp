@@ -47,6 +47,7 @@ const std::vector<std::string>& build_list() {
         "Machine5",
         "Wallet_Showcase",
         "Finger_Spinner",
+        "Effects_Showcase",
     };
     return list;
 }
