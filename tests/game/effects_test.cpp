@@ -24,6 +24,7 @@
 #include "game/effects/FillUpFast.h"
 #include "game/effects/MoveTo.h"
 #include "game/effects/ParticlePeriod.h"
+#include "game/effects/ScrollTexture.h"
 #include "game/effects/Scroll_Item_Move_Verticle.h"
 #include "game/effects/SetSortingLayer.h"
 #include "game/effects/TextEnable.h"
@@ -55,6 +56,24 @@ class Probe : public engine::Component {
     void on_enable() override { ++enables; }
     void Arrived() { ++arrivals; }
     static void describe(engine::ClassBuilder<Probe>& b) { b.method("Arrived", &Probe::Arrived); }
+};
+
+// Stand-ins for the drive's vehicle and camera, which the scrolling backdrop reads by name.
+class CarController : public engine::Component {
+    SNACK_CLASS(CarController)
+  public:
+    float speed = 0;
+    static void describe(engine::ClassBuilder<CarController>& b) {
+        b.field("speed", &CarController::speed);
+    }
+};
+class SmoothFollow2D : public engine::Component {
+    SNACK_CLASS(SmoothFollow2D)
+  public:
+    static inline bool isGameOver = false;
+    static void describe(engine::ClassBuilder<SmoothFollow2D>& b) {
+        b.static_field("isGameOver", &SmoothFollow2D::isGameOver);
+    }
 };
 
 struct Effects : ::testing::Test {
@@ -418,6 +437,33 @@ TEST_F(Effects, SortingHoldAndMoveHelper) {
     EXPECT_NEAR(o.transform().position().y, -1, 1e-3f);
     EXPECT_EQ(probe.arrivals, 1);
     mover.Moveto(nullptr, 0, 0, 1, 0, 21, "", nullptr);  // nothing to move: nothing happens
+}
+
+// The backdrop slides by the vehicle's speed over scrollSpeed each second, and stops when the
+// drive is over.
+TEST_F(Effects, BackdropScrollsWithTheVehicleUntilTheDriveEnds) {
+    GameObject& car = object();
+    car.set_tag("Car");
+    auto& cc = car.add_component<CarController>();
+    cc.speed = 2;
+    object().add_component<SmoothFollow2D>();
+    SmoothFollow2D::isGameOver = false;
+    GameObject& back = object();
+    auto& r = back.add_component<engine::SpriteRenderer>("road");
+    auto& st = back.add_component<game::ScrollTexture>();
+    run(0.5);
+    EXPECT_FLOAT_EQ(st.CheckSpeed, 2);
+    EXPECT_NEAR(r.texture_offset.x, 2.0f, 1e-3f);  // 0.5 s x 2 / 0.5
+    EXPECT_EQ(r.texture_offset.y, 0);
+    cc.speed = -1;  // reversing scrolls back
+    run(0.25);
+    EXPECT_NEAR(r.texture_offset.x, 1.5f, 1e-3f);
+    SmoothFollow2D::isGameOver = true;
+    cc.speed = 5;
+    run(1.0);
+    EXPECT_NEAR(r.texture_offset.x, 1.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(st.CheckSpeed, -1);
+    SmoothFollow2D::isGameOver = false;
 }
 
 }  // namespace
