@@ -7,6 +7,7 @@
 #include "game/effects/FillDown.h"
 #include "game/effects/FillUp.h"
 #include "game/effects/FillUpFast.h"
+#include "game/effects/ScrollTexture.h"
 #include "game/effects/Scroll_Item_Move_Verticle.h"
 #include "game/effects/SetSortingLayer.h"
 #include "game/effects/TextEnable.h"
@@ -106,6 +107,15 @@ void world_exhibits(Scene& s) {
     SpriteRenderer& bun =
         exhibit(s, "SortedBun", "burger_bun_top", {-6.9f, -2.4f, 0}, "SetSortingLayer", 0.6f);
     bun.game_object().add_component<SetSortingLayer>().MySortingOrderInLayer = 20;
+
+    // A strip of road scrolling as if a vehicle drove on at a steady speed (with no vehicle in
+    // the room, the speed set here stays).
+    SpriteRenderer& road = kit::sprite(s, "ScrollRoad", "road", {7.0f, -4.1f, 0}, nullptr, 2);
+    road.transform().set_local_scale({0.18f, 0.18f, 1});
+    road.game_object().add_component<ScrollTexture>().CheckSpeed = 0.1f;
+    TextMesh& label =
+        kit::text_mesh(s, "ScrollRoadCaption", "ScrollTexture", {7.0f, -4.7f, 0}, 0.2f);
+    label.color = kCaption;
 }
 
 // The screen-space row: three bars, the sweeping bar with its child, a counter, a list.
