@@ -2,11 +2,14 @@
 // caption under each, and a row of bars and counters on the screen's lower edge.
 #include <string>
 
+#include "engine/fx/particle_system.h"
+
 #include "game/effects/BlinkEffect.h"
 #include "game/effects/Eye_Blinking.h"
 #include "game/effects/FillDown.h"
 #include "game/effects/FillUp.h"
 #include "game/effects/FillUpFast.h"
+#include "game/effects/ParticlePeriod.h"
 #include "game/effects/ScrollTexture.h"
 #include "game/effects/Scroll_Item_Move_Verticle.h"
 #include "game/effects/SetSortingLayer.h"
@@ -107,6 +110,20 @@ void world_exhibits(Scene& s) {
     SpriteRenderer& bun =
         exhibit(s, "SortedBun", "burger_bun_top", {-6.9f, -2.4f, 0}, "SetSortingLayer", 0.6f);
     bun.game_object().add_component<SetSortingLayer>().MySortingOrderInLayer = 20;
+
+    // A burst of confetti that starts over every 1.5 s.
+    GameObject& burst = s.create("ConfettiBurst");
+    burst.transform().set_position({1.0f, mid + 0.1f, 0});
+    auto& ps = burst.add_component<ParticleSystem>();
+    ps.main.looping = false;
+    ps.main.duration = 0.4f;
+    ps.main.start_lifetime = 0.7f;
+    ps.main.start_speed = 2.2f;
+    ps.main.start_size = 0.22f;
+    ps.main.start_colors = {{1, 0.35f, 0.55f, 1}, {1, 0.8f, 0.15f, 1}, {0.35f, 0.8f, 1, 1}};
+    ps.emission.rate_over_time = 0;
+    ps.emission.bursts = {{0, 24}};
+    burst.add_component<ParticlePeriod>().PeriodTime = 1.5f;
 
     // A strip of road scrolling as if a vehicle drove on at a steady speed (with no vehicle in
     // the room, the speed set here stays).
