@@ -80,9 +80,9 @@ bool check_shape(const std::vector<std::string>& w, std::string& why) {
         if (k == "active" || k == "inactive" || k == "exists" || k == "missing")
             return need(n == 3, "expect active|inactive|exists|missing NAME");
         if (k == "text") return need(n == 4, "expect text NAME VALUE");
-        if (k == "position")
+        if (k == "position" || k == "scale")
             return need(n == 5 && parse_number(w[3], d) && parse_number(w[4], d),
-                        "expect position NAME X Y");
+                        "expect position|scale NAME X Y");
         if (k == "pref" || k == "session")
             return need(n == 5 && is_comparison(w[3]), "expect pref|session KEY OP VALUE");
         if (k == "static" || k == "field")
@@ -522,18 +522,19 @@ ScenarioRunner::Result ScenarioRunner::expect(const ScenarioLine& line, std::str
                            : "it is inactive";
         return ok ? Result::ok : Result::fail;
     }
-    if (k == "position") {
+    if (k == "position" || k == "scale") {
         GameObject* o = find_any(w[2]);
         if (!o) {
             why = "no object named " + quote(w[2]);
             return Result::fatal;
         }
-        Vec3 p = o->transform().position();
+        // A scale is the object's own (local) scale, as the scripts set it.
+        Vec3 p = k == "scale" ? o->transform().local_scale() : o->transform().position();
         double x = std::strtod(w[3].c_str(), nullptr), y = std::strtod(w[4].c_str(), nullptr);
         if (std::fabs(p.x - x) <= kPositionTolerance && std::fabs(p.y - y) <= kPositionTolerance)
             return Result::ok;
         std::ostringstream seen;
-        seen << "it is at (" << p.x << ", " << p.y << ")";
+        seen << (k == "scale" ? "its scale is (" : "it is at (") << p.x << ", " << p.y << ")";
         why = seen.str();
         return Result::fail;
     }

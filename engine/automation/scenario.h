@@ -56,7 +56,8 @@ class ScenarioRunner {
     int run();
 
     static constexpr double kFrameTime = 1.0 / 60.0;
-    // "expect position NAME X Y": world x and y within this of the numbers given.
+    // "expect position NAME X Y": world x and y within this of the numbers given; "expect
+    // scale NAME X Y": the local scale's x and y, within the same.
     static constexpr double kPositionTolerance = 0.01;
 
   private:

@@ -23,6 +23,9 @@ struct RenderItem {
     float rotation = 0;  // degrees, counter-clockwise
     Color color = Color::white();
     bool flip_x = false, flip_y = false;
+    // Scrolls the picture inside its box, wrapping round, in fractions of the texture (a
+    // positive x moves the picture left, a positive y moves it down). Unfilled sprites only.
+    Vec2 texture_offset{};
     RenderFill fill = RenderFill::none;
     float fill_amount = 1;
     int fill_origin =

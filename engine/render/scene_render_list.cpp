@@ -38,6 +38,7 @@ void add_sprite(const SpriteRenderer& s, RenderList& list) {
     it.color = s.color;
     it.flip_x = s.flip_x;
     it.flip_y = s.flip_y;
+    it.texture_offset = s.texture_offset;
     list.items.push_back(std::move(it));
 }
 

@@ -235,7 +235,54 @@ void SdlFrameRenderer::draw_sprite(const RenderItem& it, Px dst, float rotation)
     }
     if (src.w <= 0 || src.h <= 0) return;
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    if (it.fill == RenderFill::none && (it.texture_offset.x != 0 || it.texture_offset.y != 0)) {
+        draw_scrolled(tex, it, {d.x, d.y, d.w, d.h}, tw, th, -rotation, flip);
+        return;
+    }
     SDL_RenderCopyExF(r_, tex, &src, &d, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+namespace {
+
+// One axis of a wrapped texture: the texture's tail from the offset, then its head.
+struct Span {
+    int src, src_len;
+    float dst, dst_len;
+};
+int wrapped_spans(float offset, int tex_len, float dst_len, Span out[2]) {
+    float u = offset - std::floor(offset);
+    int cut = static_cast<int>(std::lround(u * tex_len));
+    if (cut <= 0 || cut >= tex_len) {
+        out[0] = {0, tex_len, 0, dst_len};
+        return 1;
+    }
+    float tail = dst_len * static_cast<float>(tex_len - cut) / static_cast<float>(tex_len);
+    out[0] = {cut, tex_len - cut, 0, tail};
+    out[1] = {0, cut, tail, dst_len - tail};
+    return 2;
+}
+
+}  // namespace
+
+void SdlFrameRenderer::draw_scrolled(SDL_Texture* tex, const RenderItem& it, Px d, int tw, int th,
+                                     float angle, int flip) {
+    // Texture rows run top down, the offset's y runs bottom up.
+    Span xs[2], ys[2];
+    int nx = wrapped_spans(it.texture_offset.x, tw, d.w, xs);
+    int ny = wrapped_spans(-it.texture_offset.y, th, d.h, ys);
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            SDL_Rect src{xs[i].src, ys[j].src, xs[i].src_len, ys[j].src_len};
+            // A flipped sprite mirrors the pieces' places as well as their pictures.
+            float px = (flip & SDL_FLIP_HORIZONTAL) ? d.w - xs[i].dst - xs[i].dst_len : xs[i].dst;
+            float py = (flip & SDL_FLIP_VERTICAL) ? d.h - ys[j].dst - ys[j].dst_len : ys[j].dst;
+            SDL_FRect piece{d.x + px, d.y + py, xs[i].dst_len, ys[j].dst_len};
+            // Every piece turns about the whole sprite's centre.
+            SDL_FPoint centre{d.w / 2 - px, d.h / 2 - py};
+            SDL_RenderCopyExF(r_, tex, &src, &piece, angle, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
 }
 
 void SdlFrameRenderer::draw(const RenderList& list, int screen_w, int screen_h) {

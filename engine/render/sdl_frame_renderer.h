@@ -44,6 +44,9 @@ class SdlFrameRenderer {
     SDL_Texture* text_texture(const std::string& text, int px, Color c, int& w, int& h);
     void draw_sprite(const RenderItem& it, Px dst, float rotation);
     void draw_radial(SDL_Texture* tex, const RenderItem& it, Px dst);
+    // A sprite whose texture is scrolled inside its box, drawn as up to four wrapped pieces.
+    void draw_scrolled(SDL_Texture* tex, const RenderItem& it, Px d, int tw, int th, float angle,
+                       int flip);
     Px to_pixels(const RenderItem& it, const CameraView& cam, int screen_h) const;
     TTF_Font* font(int px);
 

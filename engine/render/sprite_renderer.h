@@ -20,6 +20,9 @@ class SpriteRenderer : public SortedRenderer {
     bool flip_x = false;
     bool flip_y = false;
     MaskInteraction mask_interaction = MaskInteraction::none;
+    // Scrolls the texture inside the sprite's box, wrapping round (fractions of the texture;
+    // a growing x slides a backdrop to the left).
+    Vec2 texture_offset{};
 
     bool has_content() const override { return !sprite.empty(); }
     // Size of the sprite in world units before the transform's scale.

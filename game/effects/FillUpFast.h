@@ -1,21 +1,18 @@
 #pragma once
 // A bar that empties when it comes on and then fills quickly, a twentieth per frame.
 
-#include "engine/core/engine.h"
+#include "game/effects/fill_bar.h"
 
 namespace game {
 
-class FillUpFast : public engine::Component {
+class FillUpFast : public FillBar {
     SNACK_CLASS(FillUpFast)
   public:
     static constexpr float kStep = 0.05f;
-    bool b_start = false;
-
-    void on_enable() override;
-    void update() override;
+    FillUpFast() : FillBar(kStep) {}
 
     static void describe(engine::ClassBuilder<FillUpFast>& b) {
-        b.field("b_start", &FillUpFast::b_start);
+        b.field("b_start", static_cast<bool FillUpFast::*>(&FillUpFast::b_start));
     }
 };
 

@@ -5,9 +5,10 @@
 namespace game {
 
 void niddle::start() {
-    transform().rotate({0, 0, -5});
+    transform().rotate({0, 0, -swing_});
     engine::htween::rotate_to(
-        game_object(), {{"z", 5}, {"time", 0.7}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+        game_object(),
+        {{"z", swing_}, {"time", 0.7}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
 }  // namespace game

@@ -9,7 +9,14 @@ namespace game {
 class niddle : public engine::Component {
     SNACK_CLASS(niddle)
   public:
+    niddle() = default;
     void start() override;
+
+  protected:
+    explicit niddle(float swing) : swing_(swing) {}
+
+  private:
+    float swing_ = 5;  // degrees either side
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@ const std::vector<std::string>& build_list() {
         "Wallet_Showcase",
         "Finger_Spinner",
         "Ads_Showcase",
+        "Effects_Showcase",
     };
     return list;
 }

@@ -66,7 +66,8 @@ TEST_F(ScenarioTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
                          "tap \"unclosed",
                          "expect field NoDot == 1",
                          "key Escape twice",
-                         "expect position Box 1"};
+                         "expect position Box 1",
+                         "expect scale Box 1"};
     for (const char* line : bad) {
         out.str("");
         EXPECT_EQ(run(std::string("start Room\n") + line + "\n"), 2) << line;
@@ -113,6 +114,18 @@ TEST_F(ScenarioTest, PositionsAreWorldPointsWithinATolerance) {
         << out.str();
     EXPECT_EQ(run("start Moved\nexpect position Child 1.5 1.1\n"), 1);
     EXPECT_NE(out.str().find("it is at (1.5, 1)"), std::string::npos) << out.str();
+}
+
+TEST_F(ScenarioTest, ScalesAreTheObjectsOwnWithinATolerance) {
+    e.register_scene("Grown", [](Scene& s) {
+        GameObject& parent = s.create("Parent");
+        parent.transform().set_local_scale({2, 2, 1});
+        s.create("Child", &parent.transform()).transform().set_local_scale({0.5f, 0.25f, 1});
+    });
+    EXPECT_EQ(run("start Grown\nexpect scale Child 0.5 0.25\nexpect scale Parent 2.005 2\n"), 0)
+        << out.str();
+    EXPECT_EQ(run("start Grown\nexpect scale Child 1 0.5\n"), 1);
+    EXPECT_NE(out.str().find("its scale is (0.5, 0.25)"), std::string::npos) << out.str();
 }
 
 TEST_F(ScenarioTest, FailedExpectationGivesOneAndGoesOn) {
