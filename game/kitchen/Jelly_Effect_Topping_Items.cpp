@@ -5,7 +5,7 @@
 
 namespace game {
 
-void Jelly_Effect_Topping_Items::awake() {
+void Jelly_Effect_Topping_Items::on_enable() {
     engine::htween::scale_to(game_object(), {{"x", Scale_1},
                                              {"y", Scale_1},
                                              {"time", 0.15},

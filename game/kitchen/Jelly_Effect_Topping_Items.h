@@ -1,6 +1,6 @@
 #pragma once
 // A button that keeps pulsing: a quick elastic swell to Scale_1, then a slower one to Scale_2,
-// both back and forth for ever.
+// both back and forth for ever. It starts again each time it is switched back on.
 
 #include "engine/core/engine.h"
 
@@ -11,7 +11,7 @@ class Jelly_Effect_Topping_Items : public engine::Component {
   public:
     float Scale_1 = 1.1f, Scale_2 = 1.05f;
 
-    void awake() override;
+    void on_enable() override;
     void scaleeffect();
 
     static void describe(engine::ClassBuilder<Jelly_Effect_Topping_Items>& b);
