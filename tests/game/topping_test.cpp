@@ -15,7 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "game/kitchen/Burger_On_Level_Vise.h"
 #include "game/kitchen/Burger_Topping_Main.h"
+#include "game/kitchen/MianScene_script.h"
 #include "game/kitchen/Stamp_generator.h"
 #include "game/kitchen/level_selection.h"
 #include "game/kitchen/topping_levels.h"
@@ -187,6 +189,11 @@ TEST_P(ToppingLevel, SetsUpItsBunAndGrids) {
     for (const char* cat : {"Full_Topping_Grid", "Without_Meat_Topping_Grid"})
         EXPECT_EQ(obj(cat).active_self(), c.categories && std::string(cat) == c.categories);
     EXPECT_EQ(GameManager1::Instance().level_no, c.level);
+    EXPECT_EQ(table().Level_No_Text->text, "Level_No_" + std::to_string(c.level));
+    std::string price =
+        std::to_string(MianScene_script::level_amount_val[static_cast<std::size_t>(c.level - 1)]);
+    EXPECT_EQ(table().Sell_Price_Text->text, price);
+    EXPECT_EQ(table().Panel_Next_Btn_Price_Text->text, price);
 
     const char* grids[] = {"Vegetable", "Cheese", "Ketchup", "Capsicum"};
     for (int g = 0; g < 4; ++g) {
@@ -222,6 +229,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{12, 3, "Full_Topping_Grid", {0, 0, 0, 0}},
                       LevelCase{16, 4, "Full_Topping_Grid", {0, 0, 0, 0}},
                       LevelCase{18, -1, nullptr, {2, 1, 1, 1}}));
+
+// The selection screen's button goes straight to the table as a numbered level.
+TEST_F(Topping, SelectionGoesToTheTableAsALevel) {
+    open();
+    GameObject& o = e.create_object("Selection");
+    o.add_component<Selection_Scene>().Next_Btn_Selction();
+    EXPECT_EQ(GameManager1::Instance()._G_Level_Scene, 1);
+    run(0.05);
+    EXPECT_EQ(e.active_scene().name(), "6_Burger_Topping");
+    EXPECT_NE(Burger_Topping_Main::_inst, nullptr);
+    // The new tap zone is the scene's, not removed as a second one.
+    ASSERT_NE(Stamp_generator::_inst, nullptr);
+    EXPECT_TRUE(Stamp_generator::_inst->game_object().active_self());
+}
 
 // The grid variant table in full for the vegetables, and the capsicum gap of the first two.
 TEST(ToppingLevels, VariantTable) {
