@@ -54,6 +54,22 @@ void Donut_Controller_Comparison_Kv::describe(
         "order_Souce", [](const C& c) { return c.order().Souce; }, [](C&, std::string) {});
     b.property(
         "order_Capsicum", [](const C& c) { return c.order().Capsicum; }, [](C&, std::string) {});
+    // The burger being made, field by field.
+    b.property(
+        "making_Burger", [](const C& c) { return c.order_taking.order_making.Burger; },
+        [](C&, std::string) {});
+    b.property(
+        "making_Vegetable", [](const C& c) { return c.order_taking.order_making.Vegetable; },
+        [](C&, std::string) {});
+    b.property(
+        "making_Cheese", [](const C& c) { return c.order_taking.order_making.Cheese; },
+        [](C&, std::string) {});
+    b.property(
+        "making_Souce", [](const C& c) { return c.order_taking.order_making.Souce; },
+        [](C&, std::string) {});
+    b.property(
+        "making_Capsicum", [](const C& c) { return c.order_taking.order_making.Capsicum; },
+        [](C&, std::string) {});
     b.static_value("_inst", [] { return engine::Value{static_cast<bool>(_inst)}; });
 }
 
