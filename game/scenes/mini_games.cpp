@@ -28,12 +28,17 @@ void build_mini_games(engine::Scene& s) {
     game::parts::backdrop(s, "hub_background");
     engine::Transform& ui = game::kit::canvas(s).transform();
     game::parts::title(s, ui, "Toy Box");
+    // Two rows of toys.
     toy_button(s, ui, "Finger_Spinner_Btn", "finger_spinner", "Spinner",
-               {{0.5f, 0.5f}, {-380, 20}, {220, 220}}, "Finger_Spinner");
-    toy_button(s, ui, "Coin_Play_Btn", "coin", "Coins", {{0.5f, 0.5f}, {0, 20}, {220, 220}},
+               {{0.5f, 0.5f}, {-380, 90}, {180, 180}}, "Finger_Spinner");
+    toy_button(s, ui, "Coin_Play_Btn", "coin", "Coins", {{0.5f, 0.5f}, {0, 90}, {180, 180}},
                "Wallet_Showcase");
     toy_button(s, ui, "Party_Btn", "button_party_pink", "Sound Party",
-               {{0.5f, 0.5f}, {380, 20}, {220, 220}}, "SelectionScene");
+               {{0.5f, 0.5f}, {380, 90}, {180, 180}}, "SelectionScene");
+    toy_button(s, ui, "Sparkles_Btn", "effect_heart", "Sparkles",
+               {{0.5f, 0.5f}, {-190, -170}, {160, 160}}, "Effects_Showcase");
+    toy_button(s, ui, "Bonus_Video_Btn", "button_play", "Bonus Video",
+               {{0.5f, 0.5f}, {190, -170}, {160, 160}}, "Ads_Showcase");
     toy_button(s, ui, "Home_Btn", "button_home", "", {{0, 1}, {80, -80}, {110, 110}},
                "0_0_Main_Scene");
 }
