@@ -116,4 +116,11 @@ const Clip& SoundBank::clip(std::string_view name) {
     return *clips_.emplace(std::string(name), std::move(c)).first->second;
 }
 
+double SoundBank::duration(std::string_view name) const {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second->duration();
+    auto d = descriptions_.find(name);
+    double secs = d == descriptions_.end() ? 0 : described_seconds(d->second);
+    return secs > 0 ? secs : default_blip().duration();
+}
+
 }  // namespace engine

@@ -32,6 +32,9 @@ class SoundBank {
     // The clip for a name; an empty or unknown name gives the default blip and one warning
     // line per name. The reference stays valid for the bank's life.
     const Clip& clip(std::string_view name);
+    // The clip's length in seconds, known without synthesising it (clips are made on first
+    // use, so start-up stays quick however many sounds the game has).
+    double duration(std::string_view name) const;
 
   private:
     std::map<std::string, std::string, std::less<>> descriptions_;

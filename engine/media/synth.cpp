@@ -97,7 +97,7 @@ std::optional<double> note_frequency(std::string_view w) {
 
 class Parser {
   public:
-    explicit Parser(std::string_view name) : name_(name) {}
+    explicit Parser(std::string_view name, bool quiet = false) : name_(name), quiet_(quiet) {}
 
     std::optional<Segment> parse(std::string_view text) {
         std::vector<std::string_view> w = words(text);
@@ -201,11 +201,13 @@ class Parser {
     static bool audible(double f) { return f > 0 && f <= 20000; }
 
     std::optional<Segment> fail(std::string_view text, const std::string& why) {
-        SNACK_WARN("sound \"" << name_ << "\": " << why << " in \"" << text
-                              << "\"; segment skipped");
+        if (!quiet_)
+            SNACK_WARN("sound \"" << name_ << "\": " << why << " in \"" << text
+                                  << "\"; segment skipped");
         return {};
     }
     std::string_view name_;
+    bool quiet_;
 };
 
 double wave_value(Wave w, double phase) {  // phase in [0, 1)
@@ -283,13 +285,18 @@ class Renderer {
 constexpr std::size_t kMaxClipSeconds = 120;
 constexpr std::size_t kMaxClipSamples = kMaxClipSeconds * kSampleRate;
 
-Clip synthesize(std::string_view description, std::string_view name) {
-    Parser parser(name);
-    struct Placed {
-        Segment seg;
-        std::size_t start;
-    };
-    std::vector<Placed> placed;
+namespace {
+
+struct Placed {
+    Segment seg;
+    std::size_t start;
+};
+
+// Where each segment of a description starts, in samples, and where the clip ends. A
+// leading "+" starts a segment with the one before it.
+std::size_t place_segments(std::string_view description, std::string_view name, bool quiet,
+                           std::vector<Placed>* placed) {
+    Parser parser(name, quiet);
     std::size_t cursor = 0, prev_start = 0, end = 0;
     for (std::string_view text : split(description, ';')) {
         auto seg = parser.parse(text);
@@ -298,15 +305,24 @@ Clip synthesize(std::string_view description, std::string_view name) {
         auto per_note = static_cast<std::size_t>(std::llround(seg->note_seconds * kSampleRate));
         std::size_t seg_end = start + per_note * seg->notes.size();
         if (seg_end > kMaxClipSamples) {
-            SNACK_WARN("sound \"" << name << "\": longer than " << kMaxClipSeconds
-                                  << " s; segment \"" << text << "\" skipped");
+            if (!quiet)
+                SNACK_WARN("sound \"" << name << "\": longer than " << kMaxClipSeconds
+                                      << " s; segment \"" << text << "\" skipped");
             continue;
         }
         prev_start = start;
         cursor = std::max(cursor, seg_end);
         end = std::max(end, seg_end);
-        placed.push_back({std::move(*seg), start});
+        if (placed) placed->push_back({std::move(*seg), start});
     }
+    return end;
+}
+
+}  // namespace
+
+Clip synthesize(std::string_view description, std::string_view name) {
+    std::vector<Placed> placed;
+    std::size_t end = place_segments(description, name, false, &placed);
     Clip clip;
     clip.name = std::string(name);
     clip.samples.assign(end, 0.0f);
@@ -316,6 +332,10 @@ Clip synthesize(std::string_view description, std::string_view name) {
     for (float& v : clip.samples)
         v = std::clamp(v, -1.0f, 1.0f);
     return clip;
+}
+
+double described_seconds(std::string_view description) {
+    return static_cast<double>(place_segments(description, {}, true, nullptr)) / kSampleRate;
 }
 
 Clip default_blip(std::string_view name) {

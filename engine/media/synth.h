@@ -38,5 +38,7 @@ struct Clip {
 Clip synthesize(std::string_view description, std::string_view name = {});
 // The short blip played in place of a sound that has no usable description.
 Clip default_blip(std::string_view name = {});
+// How long a description plays, without rendering it (0 when nothing in it is playable).
+double described_seconds(std::string_view description);
 
 }  // namespace engine

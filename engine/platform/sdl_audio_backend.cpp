@@ -80,7 +80,7 @@ void SdlAudioBackend::set_master_volume(float volume) {
 
 void register_sound_bank_clips(SoundBank& bank) {
     for (const std::string& name : bank.names())
-        audio().clips().add(name, bank.clip(name).duration());
+        audio().clips().add(name, bank.duration(name));
 }
 
 }  // namespace engine

@@ -260,3 +260,14 @@ TEST(MediaSoundBank, SharpsInNoteNamesAreNotComments) {
     bank.load_text("Sharp: melody F#5 G5 0.1 # two notes\n", "test.txt");
     EXPECT_NEAR(bank.clip("Sharp").duration(), 0.2, 1e-3);
 }
+
+TEST(MediaSoundBank, LengthsAreKnownWithoutSynthesising) {
+    engine::SoundBank bank;
+    bank.load_folder(engine::SoundBank::default_folder());
+    ASSERT_FALSE(bank.names().empty());
+    for (const std::string& name : bank.names()) {
+        double told = bank.duration(name);
+        EXPECT_NEAR(told, bank.clip(name).duration(), 1e-6) << name;
+    }
+    EXPECT_NEAR(bank.duration("NoSuchSound"), engine::default_blip().duration(), 1e-9);
+}
