@@ -42,10 +42,7 @@ int main(int argc, char** argv) {
     engine::Input::get();
 
     // Sprite sizes come from the drawings, the same for the window and headless runs.
-    {
-        engine::SvgCache catalog;
-        engine::define_sprites_from_folder(catalog);
-    }
+    engine::resolve_sprites_on_demand(engine::SvgCache().folder());
     // Every clip's length is known up front; the window also plays them.
     engine::SoundBank sounds;
     sounds.load_folder(engine::SoundBank::default_folder());
@@ -72,7 +69,10 @@ int main(int argc, char** argv) {
 
 // Sanitizer builds: one-time allocations inside system libraries are not our leaks.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:librsvg\nleak:libpango\nleak:libSDL2\n"
+    return "leak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:librsvg\nleak:libpango\nleak:"
+           "libSDL2\n"
            "leak:libdbus\nleak:libX11\n";
 }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

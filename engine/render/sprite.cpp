@@ -27,13 +27,35 @@ void Sprites::define(std::string name, Vec2 pixel_size, float pixels_per_unit, V
     table()[std::move(name)] = SpriteInfo{pixel_size, pixels_per_unit, pivot, true};
 }
 
+namespace {
+Sprites::Resolver& resolver() {
+    static Sprites::Resolver r;
+    return r;
+}
+// Defined, or resolved now (a miss is remembered as the placeholder so it is asked once).
+const SpriteInfo* lookup(std::string_view name) {
+    auto it = table().find(name);
+    if (it != table().end()) return it->second.known ? &it->second : nullptr;
+    if (!resolver()) return nullptr;
+    SpriteInfo info;
+    bool found = resolver()(name, info);
+    info.known = found;
+    auto& slot = table()[std::string(name)] = info;
+    return found ? &slot : nullptr;
+}
+}  // namespace
+
+void Sprites::set_resolver(Resolver r) {
+    resolver() = std::move(r);
+}
+
 bool Sprites::has(std::string_view name) {
-    return table().find(name) != table().end();
+    return lookup(name) != nullptr;
 }
 
 SpriteInfo Sprites::find(std::string_view name) {
-    auto it = table().find(name);
-    return it == table().end() ? SpriteInfo{} : it->second;
+    const SpriteInfo* info = lookup(name);
+    return info ? *info : SpriteInfo{};
 }
 
 void Sprites::clear() {

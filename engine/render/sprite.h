@@ -3,6 +3,7 @@
 // pivot so the logic can size and bound renderers without loading any picture; the window
 // backend fills it from the art, tests define what they need.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class Sprites {
     static void define(std::string name, Vec2 pixel_size, float pixels_per_unit = 100,
                        Vec2 pivot = {0.5f, 0.5f});
     static bool has(std::string_view name);
+    // Looks up sprites nobody defined (e.g. from their drawings) the first time they are
+    // asked for; false leaves the sprite unknown.
+    using Resolver = std::function<bool(std::string_view name, SpriteInfo& out)>;
+    static void set_resolver(Resolver r);
     // An unknown name gives the placeholder (100 x 100 px at 100 px per unit).
     static SpriteInfo find(std::string_view name);
     static void clear();
