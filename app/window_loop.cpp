@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "app/presenter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -22,6 +25,15 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
     engine::SdlWindow window("Snack Shack", 1280, 720);
     if (!window.ok()) {
         SNACK_WARN("no window (" << window.error() << "); running headless");
+        return false;
+    }
+    // Without a display SDL quietly falls back to an invisible window; the headless run is
+    // the honest form of that (unless someone asked for that driver on purpose).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool invisible =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (invisible && !std::getenv("SDL_VIDEODRIVER")) {
+        SNACK_WARN("no display; running headless");
         return false;
     }
     engine::Screen::set_size(window.width(), window.height());
