@@ -9,7 +9,7 @@
 #include "app/options.h"
 #include "app/store_setup.h"
 #include "app/window_loop.h"
-#include "engine/automation/inspect.h"
+#include "engine/automation/scene_dump.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"

@@ -1,4 +1,4 @@
-#include "engine/automation/inspect.h"
+#include "engine/automation/scene_dump.h"
 
 #include "engine/core/engine.h"
 
