@@ -277,12 +277,7 @@ GameObject* ScenarioRunner::find_any(const std::string& name) const {
         });
         return found;
     }
-    GameObject* found = nullptr;
-    engine_.for_each_object([&](GameObject& o) {
-        if (o.name() == name) found = &o;
-        return found == nullptr;
-    });
-    return found;
+    return engine_.find_any(name);
 }
 
 GameObject* ScenarioRunner::find_active(const std::string& name, std::string& why) {

@@ -320,6 +320,15 @@ GameObject* Engine::find(std::string_view name) const {
     return found;
 }
 
+GameObject* Engine::find_any(std::string_view name) const {
+    GameObject* found = nullptr;
+    for_each_object([&](GameObject& o) {
+        if (o.name() == name) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
 GameObject* Engine::find_with_tag(std::string_view tag) const {
     GameObject* found = nullptr;
     for_each_active([&](GameObject& o) {

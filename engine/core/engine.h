@@ -89,6 +89,9 @@ class Engine {
 
     // --- finding (active objects, hierarchy order, active scene then kept objects) ---
     GameObject* find(std::string_view name_or_path) const;
+    // The first object of that name whether active or not (hierarchy order), for tools and
+    // tests that look at hidden objects too.
+    GameObject* find_any(std::string_view name) const;
     GameObject* find_with_tag(std::string_view tag) const;
     std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
     template <class T>

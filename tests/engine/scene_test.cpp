@@ -108,6 +108,7 @@ TEST_F(FindTest, FindsActiveObjectsInHierarchyOrder) {
     a.set_active(false);
     EXPECT_EQ(e.find("Item"), &c);
     EXPECT_EQ(e.find("A/Item"), nullptr);
+    EXPECT_EQ(e.find_any("Item"), &b);  // hidden objects too, in hierarchy order
     EXPECT_EQ(e.find_all_with_tag("Coin"), (std::vector<GameObject*>{&c}));
     EXPECT_EQ(e.find("Missing"), nullptr);
     auto& r = c.add_component<Recorder>();

@@ -48,11 +48,7 @@ struct Stations : ::testing::Test {
     }
     // By name, shown or hidden.
     GameObject& obj(const std::string& name) {
-        GameObject* o = nullptr;
-        e.for_each_object([&](GameObject& g) {
-            if (g.name() == name) o = &g;
-            return o == nullptr;
-        });
+        GameObject* o = e.find_any(name);
         EXPECT_NE(o, nullptr) << name;
         return *o;
     }

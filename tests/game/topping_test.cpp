@@ -52,11 +52,7 @@ struct Topping : ::testing::Test {
             e.frame(kFrame);
     }
     GameObject& obj(const std::string& name) {
-        GameObject* o = nullptr;
-        e.for_each_object([&](GameObject& g) {
-            if (g.name() == name) o = &g;
-            return o == nullptr;
-        });
+        GameObject* o = e.find_any(name);
         EXPECT_NE(o, nullptr) << name;
         return *o;
     }
