@@ -3,8 +3,8 @@
 #include "engine/automation/runtime_hooks.h"
 #include "engine/physics/sprite_sorting.h"
 #include "engine/ui/toolkit_button.h"
-#include "game/scenes/build_list.h"
-#include "game/shell/GameManager1.h"
+#include "game/scenes/kit/build_list.h"
+#include "game/shell/session/GameManager1.h"
 
 namespace game {
 

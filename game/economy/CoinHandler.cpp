@@ -12,8 +12,8 @@
 #include "game/economy/CoinMethod.h"
 #include "game/economy/coin_events.h"
 #include "game/economy/counter_popup.h"
-#include "game/shell/GameManager1.h"
-#include "game/shell/saved_keys.h"
+#include "game/shell/session/GameManager1.h"
+#include "game/shell/session/saved_keys.h"
 
 namespace game {
 

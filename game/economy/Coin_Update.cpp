@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/saved_keys.h"
+#include "game/shell/session/saved_keys.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/interaction/SharedSlotDrag.h"
 
-#include "game/shell/GameManager1.h"
+#include "game/shell/session/GameManager1.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/services/services.h"
 #include "game/services/ad_placements.h"
-#include "game/shell/show.h"
+#include "game/shell/session/show.h"
 
 namespace game {
 

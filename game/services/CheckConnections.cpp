@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/services/services.h"
-#include "game/shell/show.h"
+#include "game/shell/session/show.h"
 
 namespace game {
 

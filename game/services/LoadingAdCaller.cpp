@@ -4,7 +4,7 @@
 #include "engine/services/services.h"
 #include "engine/tween/ui_tweens.h"
 #include "game/services/ad_placements.h"
-#include "game/shell/show.h"
+#include "game/shell/session/show.h"
 
 namespace game {
 

@@ -38,7 +38,7 @@
 #include "game/effects/niddleNew.h"
 #include "game/effects/popNet.h"
 #include "game/effects/rightarrow.h"
-#include "game/shell/Z.h"
+#include "game/shell/start/Z.h"
 
 namespace {
 

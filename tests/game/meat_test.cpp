@@ -11,12 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toolkit_button.h"
-#include "game/kitchen/Bottle_Coll.h"
-#include "game/kitchen/Meat_Collider.h"
-#include "game/kitchen/Meat_Mixing_Burger_Main.h"
-#include "game/kitchen/Meat_Mixing_Spoon_Main.h"
-#include "game/kitchen/rotation_Drag.h"
-#include "game/shell/GameManager1.h"
+#include "game/kitchen/meat/Bottle_Coll.h"
+#include "game/kitchen/meat/Meat_Collider.h"
+#include "game/kitchen/meat/Meat_Mixing_Burger_Main.h"
+#include "game/kitchen/meat/Meat_Mixing_Spoon_Main.h"
+#include "game/kitchen/meat/rotation_Drag.h"
+#include "game/shell/session/GameManager1.h"
 
 using namespace engine;
 using namespace game;

@@ -4,13 +4,13 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/ui/toolkit_button.h"
-#include "game/kitchen/Donut_Controller_Comparison_Kv.h"
-#include "game/kitchen/MianScene_script.h"
-#include "game/kitchen/Order_Generate_Main_Kv.h"
-#include "game/kitchen/Random_Order_Generated.h"
-#include "game/kitchen/level_selection.h"
-#include "game/shell/GameManager1.h"
-#include "game/shell/saved_keys.h"
+#include "game/kitchen/levels/Level_Selection.h"
+#include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
+#include "game/kitchen/orders/Order_Generate_Main_Kv.h"
+#include "game/kitchen/orders/Random_Order_Generated.h"
+#include "game/shell/menus/MianScene_script.h"
+#include "game/shell/session/GameManager1.h"
+#include "game/shell/session/saved_keys.h"
 
 using namespace engine;
 using namespace game;

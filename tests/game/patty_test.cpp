@@ -10,13 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/toolkit_button.h"
-#include "game/kitchen/Oil_Bottle_Coll.h"
-#include "game/kitchen/Plate_Petty_Coll.h"
-#include "game/kitchen/Ready_Dough_Plate_Coll.h"
-#include "game/kitchen/Trey_Petty_Btn.h"
+#include "game/kitchen/patty/Oil_Bottle_Coll.h"
+#include "game/kitchen/patty/Plate_Petty_Coll.h"
+#include "game/kitchen/patty/Ready_Dough_Plate_Coll.h"
+#include "game/kitchen/patty/Trey_Petty_Btn.h"
 #include "game/kitchen/station_steps.h"
-#include "game/scenes/scene_registry.h"
-#include "game/shell/GameManager1.h"
+#include "game/scenes/kit/scene_registry.h"
+#include "game/shell/session/GameManager1.h"
 
 using namespace engine;
 using namespace game;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/pref_store.h"
-#include "game/shell/GameManager1.h"
-#include "game/shell/saved_keys.h"
+#include "game/shell/session/GameManager1.h"
+#include "game/shell/session/saved_keys.h"
 
 namespace {
 

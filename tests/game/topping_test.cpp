@@ -15,14 +15,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "game/kitchen/Burger_On_Level_Vise.h"
-#include "game/kitchen/Burger_Topping_Main.h"
-#include "game/kitchen/MianScene_script.h"
-#include "game/kitchen/Stamp_generator.h"
-#include "game/kitchen/level_selection.h"
-#include "game/kitchen/topping_levels.h"
-#include "game/scenes/scene_registry.h"
-#include "game/shell/GameManager1.h"
+#include "game/kitchen/levels/Level_Selection.h"
+#include "game/kitchen/topping/Burger_On_Level_Vise.h"
+#include "game/kitchen/topping/Burger_Topping_Main.h"
+#include "game/kitchen/topping/Stamp_generator.h"
+#include "game/kitchen/topping/topping_levels.h"
+#include "game/scenes/kit/scene_registry.h"
+#include "game/shell/menus/MianScene_script.h"
+#include "game/shell/session/GameManager1.h"
 
 using namespace engine;
 using namespace game;

@@ -35,7 +35,7 @@
 #include "game/interaction/dg.h"
 #include "game/interaction/dg2.h"
 #include "game/interaction/dragcontainerScript.h"
-#include "game/shell/GameManager1.h"
+#include "game/shell/session/GameManager1.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "game/economy/counter_popup.h"
 #include "game/effects/jellyeffect.h"
 #include "game/effects/niddle.h"
-#include "game/scenes/coin_bar.h"
-#include "game/scenes/scene_kit.h"
-#include "game/shell/GameManager1.h"
-#include "game/shell/saved_keys.h"
+#include "game/scenes/kit/coin_bar.h"
+#include "game/scenes/kit/scene_kit.h"
+#include "game/shell/session/GameManager1.h"
+#include "game/shell/session/saved_keys.h"
 
 namespace {
 
