@@ -351,7 +351,7 @@ TEST_F(SoundFixture, ClickSoundSwitchGatesSmallSounds) {
 TEST_F(SoundFixture, HelperPlaysSoundObjectsByName) {
     auto& helper = *find("SoundHalper")->get_component<game::SoundHalper>();
     Scene& s = e.active_scene();
-    AudioSource& cheer = game::kit::add_sound_object(s, "CelClapping", "CelClapping");
+    AudioSource& cheer = game::kit::sound(s, {.name = "CelClapping", .clip = "CelClapping"});
     s.create("WelDonMy");  // no source
     e.frame(kDt);
 
@@ -458,11 +458,13 @@ TEST_F(SoundFixture, MusicFollowsTheMusicSwitch) {
     GameObject& drive = e.create_object("Drive Music");
     auto& bg = drive.add_component<game::GamePlayBgSound_Controll>();
     for (const char* clip : {"DriveMusic0", "DriveMusic1"}) {
-        auto& t = game::kit::add_sound_object(e.active_scene(), clip, clip, 1, &drive.transform());
+        auto& t = game::kit::sound(e.active_scene(),
+                                   {.name = clip, .clip = clip, .parent = &drive.transform()});
         t.loop = true;
         bg.bgPlay.push_back(&t);
     }
-    bg.endlessPlay = &game::kit::add_sound_object(e.active_scene(), "Endless", "EndlessMusic");
+    bg.endlessPlay =
+        &game::kit::sound(e.active_scene(), {.name = "Endless", .clip = "EndlessMusic"});
     std::set<std::string> picked;
     for (int i = 0; i < 40; ++i) {
         prefs().set_int(game::keys::Music, 1);
@@ -524,15 +526,15 @@ TEST_F(SoundFixture, AnimationEventsStartTheirSources) {
         {"word12", &game::TitleSound::word2},         {"word13", &game::TitleSound::word3},
         {"OpenGift", &game::TitleSound::openGift},    {"TitleEnd", &game::TitleSound::titleEnd}};
     for (const auto& [event, field] : events) {
-        title.*field = &game::kit::add_sound_object(s, event, "word1");
+        title.*field = &game::kit::sound(s, {.name = event, .clip = "word1"});
         ASSERT_TRUE(call_method(title, event));
         EXPECT_TRUE((title.*field)->is_playing()) << event;
     }
 
     auto& start = o.add_component<game::StartSound_Controller>();
     for (const char* clip : {"startSound0", "startSound1", "startSound2"})
-        start.startSound.push_back(&game::kit::add_sound_object(s, clip, clip));
-    start.beepSoundEnd = &game::kit::add_sound_object(s, "End Beep", "beepSoundEnd");
+        start.startSound.push_back(&game::kit::sound(s, {.name = clip, .clip = clip}));
+    start.beepSoundEnd = &game::kit::sound(s, {.name = "End Beep", .clip = "beepSoundEnd"});
     rec->take_played();
     log::Capture cap;
     for (int i = 0; i < 4; ++i)

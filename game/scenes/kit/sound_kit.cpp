@@ -164,12 +164,14 @@ Sound_Effect& add_sound_effect(engine::Scene& s) {
     return fx;
 }
 
-engine::AudioSource& add_sound_object(engine::Scene& s, const std::string& name,
-                                      const std::string& clip, float pitch,
-                                      engine::Transform* parent) {
-    auto& src = quiet_source(s.create(name, parent));
-    src.clip = clip;
-    src.pitch = pitch;
+engine::AudioSource& sound(engine::Scene& s, const SoundDef& d) {
+    engine::GameObject& o = d.on ? *d.on : s.create(d.name, d.parent);
+    auto& src = o.add_component<engine::AudioSource>();
+    src.clip = d.clip;
+    src.pitch = d.pitch;
+    src.loop = d.loop;
+    src.play_on_awake = d.on_activation;
+    if (d.on_activation) o.set_active(false);
     return src;
 }
 
@@ -179,8 +181,10 @@ SoundHalper& add_sound_helper(engine::Scene& s) {
     // Four giggles, each at five pitches: twenty different little laughs.
     static const float kPitches[] = {0.9f, 1.0f, 1.1f, 1.2f, 1.3f};
     for (int n = 1; n <= SoundHalper::kLaughs; ++n)
-        add_sound_object(s, "laugh" + std::to_string(n), "BabyLaugh" + std::to_string((n - 1) % 4),
-                         kPitches[(n - 1) / 4], &o.transform());
+        sound(s, {.name = "laugh" + std::to_string(n),
+                  .clip = "BabyLaugh" + std::to_string((n - 1) % 4),
+                  .parent = &o.transform(),
+                  .pitch = kPitches[(n - 1) / 4]});
     return helper;
 }
 

@@ -18,10 +18,19 @@ namespace game::kit {
 SoundManager_Own_Kv& add_sound_manager(engine::Scene& s);
 // The object "Sound_Manager" carrying the effect player and its source.
 Sound_Effect& add_sound_effect(engine::Scene& s);
-// A silent-until-asked sound object, for SoundHalper.
-engine::AudioSource& add_sound_object(engine::Scene& s, const std::string& name,
-                                      const std::string& clip, float pitch = 1,
-                                      engine::Transform* parent = nullptr);
+struct SoundDef {
+    std::string name{};  // the sound object's name (unused when it goes `on` an object)
+    std::string clip{};
+    engine::GameObject* on = nullptr;     // put the source on this object instead of a new one
+    engine::Transform* parent = nullptr;  // where a new sound object hangs
+    float pitch = 1;
+    bool loop = false;
+    // The object starts hidden and plays when a step switches it on; otherwise it is
+    // silent until asked.
+    bool on_activation = false;
+};
+// A sound source, quiet until played (or until its object is switched on).
+engine::AudioSource& sound(engine::Scene& s, const SoundDef& d);
 // "SoundHalper" with the giggles "laugh1" .. "laugh20" under it.
 SoundHalper& add_sound_helper(engine::Scene& s);
 

@@ -17,12 +17,14 @@
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
-#include "game/scenes/kit/station_parts.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
+using game::kit::part;
 
 constexpr int kPatties = 3;
 const Vec3 kPanAt{0.2f, -0.5f, 0};
@@ -64,82 +66,156 @@ ParticleSystem& smoke(Scene& s) {
     return ps;
 }
 
+// One patty's three objects: raw on the tray, in the pan (raw side and fried side), on the plate.
+struct Patty {
+    GameObject& raw;
+    GameObject& in_pan;
+    GameObject& raw_side;
+    GameObject& fried;
+    GameObject& on_plate;
+};
+
+Patty patty(Scene& s, int i) {
+    std::string n = std::to_string(i + 1);
+    auto fi = static_cast<float>(i);
+    GameObject& raw = kit::piece(s, {.name = "Petty_" + n,
+                                     .sprite = "raw_patty",
+                                     .at = kTrayAt + Vec3{-1.15f + 1.15f * fi, 0.1f, 0},
+                                     .box = {1.4f, 0.7f},
+                                     .scale = {0.7f, 0.7f, 1},
+                                     .order = 10,
+                                     .touchable = false});  // the oil comes first
+    raw.add_component<Petty_Fry_Burger_Drag>();
+
+    // The patty in the pan: its raw side and its fried side, the fried one carried away.
+    GameObject& in_pan = kit::zone(s, {.name = "Pan_Petty_" + n,
+                                       .at = kPanAt + Vec3{0, 0.15f, 0},
+                                       .size = {1.4f, 0.8f},
+                                       .enabled = false});
+    GameObject& raw_side = kit::sprite(s, {.name = "Simple_Petty_" + n,
+                                           .sprite = "raw_patty",
+                                           .parent = &in_pan.transform(),
+                                           .scale = {0.72f, 0.77f, 1},
+                                           .order = 6});
+    GameObject& fried = kit::piece(s, {.name = "Ready_Petty_" + n,
+                                       .sprite = "cooked_patty",
+                                       .parent = &in_pan.transform(),
+                                       .box = {1.5f, 0.7f},
+                                       .scale = {0, 0, 0},
+                                       .order = 7,
+                                       .touchable = false});
+    fried.set_tag("ready");
+    fried.add_component<Petty_Fry_Burger_Drag>();
+    in_pan.set_active(false);
+
+    GameObject& on_plate = kit::sprite(s, {.name = "Plate_Petty_" + n,
+                                           .sprite = "cooked_patty",
+                                           .at = kPlateAt + Vec3{0, 0.05f + 0.22f * fi, 0},
+                                           .scale = {0.8f, 0.8f, 1},
+                                           .order = 3 + i,
+                                           .shown = false});
+    return {raw, in_pan, raw_side, fried, on_plate};
+}
+
 void build_petty_frying(Scene& s) {
-    kit::camera(s, 5);
-    kit::background(s, "kitchen_background");
+    kit::camera(s);
+    kit::background(s, {.sprite = "kitchen_background"});
     kit::add_sound_manager(s);
 
     GameObject& mgr_obj = s.create("Petty_Fry_Burger_Main");
     auto& mgr = mgr_obj.add_component<Petty_Fry_Burger_Main>();
-    mgr.Vo_Add_Oil = &parts::source(mgr_obj, "VoAddOil");
-    mgr.Vo_Put_Petty_Frying = &parts::source(mgr_obj, "VoPutPettyFrying");
-    mgr.Vo_Change_The_Petty_Side = &parts::source(mgr_obj, "VoChangeThePettySide");
-    mgr.Vo_Putt_Petty_in_Plate = &parts::source(mgr_obj, "VoPuttPettyInPlate");
-    mgr.Fire_s = &parts::source(mgr_obj, "FireOn");
-    auto& drop = parts::source(mgr_obj, "PattyDrop");
-    auto& fry = parts::source(mgr_obj, "FrySizzle", true);
-    auto& flip = parts::source(mgr_obj, "PattyFlip");
+    auto voice = [&](const char* clip, bool loop = false) {
+        return &kit::sound(s, {.clip = clip, .on = &mgr_obj, .loop = loop});
+    };
+    mgr.Vo_Add_Oil = voice("VoAddOil");
+    mgr.Vo_Put_Petty_Frying = voice("VoPutPettyFrying");
+    mgr.Vo_Change_The_Petty_Side = voice("VoChangeThePettySide");
+    mgr.Vo_Putt_Petty_in_Plate = voice("VoPuttPettyInPlate");
+    mgr.Fire_s = voice("FireOn");
+    AudioSource* drop = voice("PattyDrop");
+    AudioSource* fry = voice("FrySizzle", true);
+    AudioSource* flip = voice("PattyFlip");
 
     // The stove, its flame and the pan on top.
-    kit::sprite(s, "Stove", "stove", {0.2f, -2.35f, 0}, nullptr, 1);
-    GameObject& fire =
-        kit::sprite(s, "Fire", "flame", kPanAt + Vec3{0, -0.55f, 0}, nullptr, 2).game_object();
-    fire.set_active(false);
-    mgr.Fire = &fire;
-    kit::sprite(s, "Pan", "frying_pan", kPanAt + Vec3{0.7f, 0, 0}, nullptr, 3);
-    GameObject& oil =
-        kit::sprite(s, "Oil_Layer", "oil_layer", kPanAt + Vec3{0, 0.05f, 0}, nullptr, 4)
-            .game_object();
-    oil.transform().set_local_scale({0, 0, 0});
-    oil.set_active(false);
-    GameObject& pan_zone = parts::zone(s, "Stove_Coll", kPanAt, {3.0f, 1.2f});
+    kit::sprite(s, {.name = "Stove", .sprite = "stove", .at = {0.2f, -2.35f, 0}, .order = 1});
+    mgr.Fire = &kit::sprite(s, {.name = "Fire",
+                                .sprite = "flame",
+                                .at = kPanAt + Vec3{0, -0.55f, 0},
+                                .order = 2,
+                                .shown = false});
+    kit::sprite(
+        s, {.name = "Pan", .sprite = "frying_pan", .at = kPanAt + Vec3{0.7f, 0, 0}, .order = 3});
+    GameObject& oil = kit::sprite(s, {.name = "Oil_Layer",
+                                      .sprite = "oil_layer",
+                                      .at = kPanAt + Vec3{0, 0.05f, 0},
+                                      .scale = {0, 0, 0},
+                                      .order = 4,
+                                      .shown = false});
+    GameObject& pan_zone = kit::zone(s, {.name = "Stove_Coll", .at = kPanAt, .size = {3.0f, 1.2f}});
 
     // The knob: pressed once, it lights the stove.
-    GameObject& knob_off =
-        parts::piece(s, "Off_Btn", "knob_off", {0.2f, -2.75f, 0}, {1.2f, 1.2f}, 5);
-    auto& knob = knob_off.add_component<ToolkitButton>();
-    knob.target = &mgr_obj;
-    knob.press_message = "Stove_Btn";
-    GameObject& knob_on =
-        kit::sprite(s, "On_Btn", "knob_on", {0.2f, -2.75f, 0}, nullptr, 5).game_object();
-    knob_on.set_active(false);
+    GameObject& knob_off = kit::piece(s, {.name = "Off_Btn",
+                                          .sprite = "knob_off",
+                                          .at = {0.2f, -2.75f, 0},
+                                          .box = {1.2f, 1.2f},
+                                          .order = 5});
+    kit::touch(knob_off, {.target = &mgr_obj, .press = "Stove_Btn"});
     mgr.Off_Btn = &knob_off;
-    mgr.On_Btn = &knob_on;
-    mgr.Indication_Stove_Btn = &parts::hint(s, "Indication_Stove_Btn", {0.8f, -3.3f, 0}, true);
+    mgr.On_Btn = &kit::sprite(s, {.name = "On_Btn",
+                                  .sprite = "knob_on",
+                                  .at = {0.2f, -2.75f, 0},
+                                  .order = 5,
+                                  .shown = false});
+    mgr.Indication_Stove_Btn =
+        &kit::hint(s, {.name = "Indication_Stove_Btn", .at = {0.8f, -3.3f, 0}, .shown = true});
 
     // The oil bottle waits off-screen; lighting the stove brings it over.
-    GameObject& bottle =
-        parts::piece(s, "Oil_Bottle", "oil_bottle", {10.5f, 1.52f, 0}, {1.0f, 2.1f}, 15);
+    GameObject& bottle = kit::piece(s, {.name = "Oil_Bottle",
+                                        .sprite = "oil_bottle",
+                                        .at = {10.5f, 1.52f, 0},
+                                        .box = {1.0f, 2.1f},
+                                        .order = 15});
     bottle.add_component<Bottle_Drag_Burger>();
-    GameObject& bottle_hint = parts::hint(s, "Indication_Oil_Bottle", {5.2f, 0.9f, 0}, false);
+    GameObject& bottle_hint =
+        kit::hint(s, {.name = "Indication_Oil_Bottle", .at = {5.2f, 0.9f, 0}});
     mgr.Oil_Bottle = &bottle;
     mgr.Indication_Oil_Bottle = &bottle_hint;
-    GameObject& pour =
-        kit::sprite(s, "Oil_Pour", "oil_pour", kPanAt + Vec3{0.9f, 1.9f, 0}, nullptr, 16)
-            .game_object();
+    GameObject& pour = kit::sprite(s, {.name = "Oil_Pour",
+                                       .sprite = "oil_pour",
+                                       .at = kPanAt + Vec3{0.9f, 1.9f, 0},
+                                       .scale = {0, 0, 0},
+                                       .order = 16});
     pour.add_component<Animator>().add_state("pour", pouring());
-    pour.transform().set_local_scale({0, 0, 0});
     pour.set_active(false);
 
-    kit::sprite(s, "Trey", "shaping_tray", kTrayAt, nullptr, 2);
-    kit::sprite(s, "Plate", "plate", kPlateAt, nullptr, 2);
-    GameObject& plate_zone = parts::zone(s, "Plate_Coll", kPlateAt, {2.8f, 1.0f});
-    GameObject& patty_hint = parts::hint(s, "Petty_Indi", kTrayAt + Vec3{-0.6f, 0.9f, 0}, false);
-    GameObject& plate_hint = parts::hint(s, "Plate_Indi", kPlateAt + Vec3{0.7f, 0.9f, 0}, false);
+    kit::sprite(s, {.name = "Trey", .sprite = "shaping_tray", .at = kTrayAt, .order = 2});
+    kit::sprite(s, {.name = "Plate", .sprite = "plate", .at = kPlateAt, .order = 2});
+    GameObject& plate_zone =
+        kit::zone(s, {.name = "Plate_Coll", .at = kPlateAt, .size = {2.8f, 1.0f}});
+    GameObject& patty_hint =
+        kit::hint(s, {.name = "Petty_Indi", .at = kTrayAt + Vec3{-0.6f, 0.9f, 0}});
+    GameObject& plate_hint =
+        kit::hint(s, {.name = "Plate_Indi", .at = kPlateAt + Vec3{0.7f, 0.9f, 0}});
 
     // The spatula rests on the left; it gets its drag script only when a patty is ready.
-    GameObject& spoon = parts::piece(s, "Spoon", "spatula", {-4.88f, -0.73f, 0}, {3.0f, 0.9f}, 30);
-    spoon.transform().set_local_scale({0.7f, 0.7f, 1});
-    station::set_box(&spoon, false);
-    GameObject& spoon_hint = parts::hint(s, "Spoon_Indi", {-4.2f, 0.1f, 0}, false);
+    GameObject& spoon = kit::piece(s, {.name = "Spoon",
+                                       .sprite = "spatula",
+                                       .at = {-4.88f, -0.73f, 0},
+                                       .box = {3.0f, 0.9f},
+                                       .scale = {0.7f, 0.7f, 1},
+                                       .order = 30,
+                                       .touchable = false});
+    GameObject& spoon_hint = kit::hint(s, {.name = "Spoon_Indi", .at = {-4.2f, 0.1f, 0}});
 
     // The frying timer over the pan.
-    GameObject& bar =
-        kit::sprite(s, "Loading_Panel", "fry_bar", kPanAt + Vec3{0, 2.2f, 0}, nullptr, 20)
-            .game_object();
-    GameObject& bar_front =
-        kit::sprite(s, "Loading_Bar_front", "fry_bar_fill", {0, 0, 0}, &bar.transform(), 21)
-            .game_object();
+    GameObject& bar = kit::sprite(s, {.name = "Loading_Panel",
+                                      .sprite = "fry_bar",
+                                      .at = kPanAt + Vec3{0, 2.2f, 0},
+                                      .order = 20});
+    GameObject& bar_front = kit::sprite(s, {.name = "Loading_Bar_front",
+                                            .sprite = "fry_bar_fill",
+                                            .parent = &bar.transform(),
+                                            .order = 21});
     auto& bar_anim = bar_front.add_component<Animator>();
     bar_anim.add_state("fill", filling());
     bar_anim.set_enabled(false);
@@ -153,49 +229,16 @@ void build_petty_frying(Scene& s) {
     pourer.Active_Item = &oil;
     pourer.Current_Indication = &bottle_hint;
     pourer.Next_Indication = &patty_hint;
-    pourer.Oil_Filling_s = &parts::source(bottle, "OilFilling");
+    pourer.Oil_Filling_s = &kit::sound(s, {.clip = "OilFilling", .on = &bottle});
 
     for (int i = 0; i < kPatties; ++i) {
-        std::string n = std::to_string(i + 1);
-        auto fi = static_cast<float>(i);
-        GameObject& raw =
-            parts::piece(s, "Petty_" + n, "raw_patty", kTrayAt + Vec3{-1.15f + 1.15f * fi, 0.1f, 0},
-                         {1.4f, 0.7f}, 10);
-        raw.transform().set_local_scale({0.7f, 0.7f, 1});
-        raw.add_component<Petty_Fry_Burger_Drag>();
-        station::set_box(&raw, false);  // the oil comes first
-        pourer.Trey_Petty.emplace_back(&raw);
+        Patty p = patty(s, i);
+        pourer.Trey_Petty.emplace_back(&p.raw);
 
-        // The patty in the pan: its raw side and its fried side, the fried one carried away.
-        GameObject& in_pan = s.create("Pan_Petty_" + n);
-        in_pan.transform().set_position(kPanAt + Vec3{0, 0.15f, 0});
-        auto& reach = in_pan.add_component<BoxCollider2D>();
-        reach.set_size({1.4f, 0.8f});
-        reach.set_is_trigger(true);
-        reach.set_enabled(false);
-        GameObject& raw_side =
-            kit::sprite(s, "Simple_Petty_" + n, "raw_patty", {0, 0, 0}, &in_pan.transform(), 6)
-                .game_object();
-        raw_side.transform().set_local_scale({0.72f, 0.77f, 1});
-        GameObject& fried = parts::piece(s, "Ready_Petty_" + n, "cooked_patty", {0, 0, 0},
-                                         {1.5f, 0.7f}, 7, &in_pan.transform());
-        fried.set_tag("ready");
-        fried.transform().set_local_scale({0, 0, 0});
-        fried.add_component<Petty_Fry_Burger_Drag>();
-        station::set_box(&fried, false);
-        in_pan.set_active(false);
-
-        GameObject& on_plate =
-            kit::sprite(s, "Plate_Petty_" + n, "cooked_patty",
-                        kPlateAt + Vec3{0, 0.05f + 0.22f * fi, 0}, nullptr, 3 + i)
-                .game_object();
-        on_plate.transform().set_local_scale({0.8f, 0.8f, 1});
-        on_plate.set_active(false);
-
-        auto& frying = raw.add_component<Petty_Coll>();
-        frying._Game_Object = raw.name();
+        auto& frying = p.raw.add_component<Petty_Coll>();
+        frying._Game_Object = p.raw.name();
         frying._Col_Game_Object = pan_zone.name();
-        frying.Active_Meat_Simple_Petty = &in_pan;
+        frying.Active_Meat_Simple_Petty = &p.in_pan;
         frying.Current_Indi = &patty_hint;
         frying.Smoke_P = &smoke_p;
         frying.Loading_Panel = &bar;
@@ -204,37 +247,38 @@ void build_petty_frying(Scene& s) {
         frying.Spoon_Indi = &spoon_hint;
         frying.Spoon_Drag = &spoon;
         frying.Stove_Coll = &pan_zone;
-        frying.Drag_s = &drop;
-        frying.Fry_s = &fry;
+        frying.Drag_s = drop;
+        frying.Fry_s = fry;
         frying.gameobj_order = 10;
 
-        auto& turning = in_pan.add_component<Spoon_Petty_Coll>();
-        turning._Game_Object = in_pan.name();
+        auto& turning = p.in_pan.add_component<Spoon_Petty_Coll>();
+        turning._Game_Object = p.in_pan.name();
         turning._Col_Game_Object = spoon.name();
-        turning.Simple_Petty = &raw_side;
-        turning.Ready_Petty = &fried;
+        turning.Simple_Petty = &p.raw_side;
+        turning.Ready_Petty = &p.fried;
         turning.Plate_Indi = &plate_hint;
         turning.Spoon_Drag = &spoon;
         turning.Spoon_Indi = &spoon_hint;
         turning.Loading_Panel = &bar;
         turning.Loading_Bar_Front = &bar_front;
         turning.Smoke_P = &smoke_p;
-        turning.Bounce_s = &flip;
-        turning.Fry_s = &fry;
+        turning.Bounce_s = flip;
+        turning.Fry_s = fry;
 
-        auto& plating = fried.add_component<Plate_Petty_Coll>();
-        plating._Game_Object = fried.name();
+        auto& plating = p.fried.add_component<Plate_Petty_Coll>();
+        plating._Game_Object = p.fried.name();
         plating._Col_Game_Object = plate_zone.name();
-        plating.Active_Petty_In_Plate = &on_plate;
+        plating.Active_Petty_In_Plate = &p.on_plate;
         plating.Current_Indi = &plate_hint;
         plating.Stove_Coll = &pan_zone;
         plating.Oil_Bottle = &bottle;
         plating.Oil_Bottle_Indi = &bottle_hint;
-        plating.Drag_s = &drop;
+        plating.Drag_s = drop;
     }
 
-    Canvas& ui = kit::canvas(s);
-    mgr.Next_Btn = &parts::next_button(s, ui, "6_Burger_Topping");
+    GameObject& ui = kit::canvas(s);
+    mgr.Next_Btn =
+        &part<RectTransform>(kit::next_button(s, ui.transform(), {.scene = "6_Burger_Topping"}));
     add_coin_bar(s);
 }
 
