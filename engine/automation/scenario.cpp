@@ -80,6 +80,7 @@ bool check_shape(const std::vector<std::string>& w, std::string& why) {
         if (k == "active" || k == "inactive" || k == "exists" || k == "missing")
             return need(n == 3, "expect active|inactive|exists|missing NAME");
         if (k == "text") return need(n == 4, "expect text NAME VALUE");
+        if (k == "has" || k == "lacks") return need(n == 4, "expect has|lacks NAME CLASS");
         if (k == "position" || k == "scale")
             return need(n == 5 && parse_number(w[3], d) && parse_number(w[4], d),
                         "expect position|scale NAME X Y");
@@ -228,6 +229,7 @@ int ScenarioRunner::run() {
     for (const ScenarioLine& line : lines_) {
         std::string why;
         Result r = execute(line, why);
+        remember_names();
         out_ << source_ << ":" << line.number << ": " << line.text;
         if (r == Result::ok) {
             out_ << "  ok\n";
@@ -254,6 +256,13 @@ void ScenarioRunner::frames(long long n) {
             for (auto& s : hooks_.take_sounds())
                 sounds_.push_back(std::move(s));
     }
+}
+
+void ScenarioRunner::remember_names() {
+    engine_.for_each_object([this](GameObject& o) {
+        seen_names_.insert(o.name());
+        return true;
+    });
 }
 
 void ScenarioRunner::run_seconds(double s) {
@@ -506,6 +515,13 @@ ScenarioRunner::Result ScenarioRunner::expect(const ScenarioLine& line, std::str
     }
     if (k == "active" || k == "inactive" || k == "exists" || k == "missing") {
         GameObject* any = find_any(w[2]);
+        // "expect missing Drag_Script" holds before anything is removed, since no object bears
+        // a class's name: a slip for "expect lacks OBJECT Drag_Script", so it is refused.
+        if (k == "missing" && !any && !seen_names_.count(w[2]) && ClassRegistry::find(w[2])) {
+            why = quote(w[2]) + " names a class, and no object was ever called that; to check " +
+                  "a component is gone write: expect lacks OBJECT " + w[2];
+            return Result::fatal;
+        }
         bool active = engine_.find(w[2]) != nullptr;
         bool ok = k == "active"     ? active
                   : k == "inactive" ? (any && !any->active_in_hierarchy() && !active)
@@ -516,6 +532,23 @@ ScenarioRunner::Result ScenarioRunner::expect(const ScenarioLine& line, std::str
                   : active ? "it is active"
                            : "it is inactive";
         return ok ? Result::ok : Result::fail;
+    }
+    if (k == "has" || k == "lacks") {
+        GameObject* o = find_any(w[2]);
+        if (!o) {
+            why = "no object named " + quote(w[2]);
+            return Result::fatal;
+        }
+        if (!ClassRegistry::find(w[3])) {
+            why = "no class named " + quote(w[3]);
+            return Result::fatal;
+        }
+        // A component destroyed this frame is already gone for the scripts.
+        Component* c = o->get_component_by_class(w[3]);
+        bool has = c && !c->destroying();
+        if (has == (k == "has")) return Result::ok;
+        why = quote(w[2]) + (has ? " still has " : " has no ") + w[3];
+        return Result::fail;
     }
     if (k == "position" || k == "scale") {
         GameObject* o = find_any(w[2]);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ class ScenarioRunner {
     std::optional<Vec2> tap_point(GameObject& obj);
     Result drag(Vec2 from, Vec2 to, double seconds);
     bool check_started(std::string& why);
+    // Every object name met so far, looked at after each line.
+    void remember_names();
 
     Engine& engine_;
     ScenarioHooks hooks_;
@@ -78,6 +81,7 @@ class ScenarioRunner {
     std::string source_;
     std::vector<ScenarioLine> lines_;
     std::vector<std::string> sounds_;
+    std::set<std::string> seen_names_;
     bool started_ = false;
     bool sounds_checked_ = false;
 };

@@ -67,7 +67,8 @@ TEST_F(ScenarioTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
                          "expect field NoDot == 1",
                          "key Escape twice",
                          "expect position Box 1",
-                         "expect scale Box 1"};
+                         "expect scale Box 1",
+                         "expect lacks Box"};
     for (const char* line : bad) {
         out.str("");
         EXPECT_EQ(run(std::string("start Room\n") + line + "\n"), 2) << line;
@@ -101,6 +102,31 @@ start Hall
 expect scene Hall
 )");
     EXPECT_EQ(rc, 0) << out.str();
+}
+
+TEST_F(ScenarioTest, ComponentsAreCheckedOnTheirObject) {
+    e.register_scene("Emptied", [](Scene& s) {
+        GameObject& box = s.create("Box");
+        destroy(&box.add_component<Counter>());
+        s.create("Other").add_component<Counter>();
+    });
+    EXPECT_EQ(run("start Emptied\nexpect lacks Box Counter\nexpect has Other Counter\n"), 0)
+        << out.str();
+    EXPECT_EQ(run("start Emptied\nexpect has Box Counter\n"), 1);
+    EXPECT_NE(out.str().find("'Box' has no Counter"), std::string::npos) << out.str();
+    // Naming an object or a class that is not there is a broken script, not a failed check.
+    EXPECT_EQ(run("start Emptied\nexpect lacks Nobody Counter\n"), 2);
+    EXPECT_EQ(run("start Emptied\nexpect lacks Box NoSuchClass\n"), 2);
+}
+
+TEST_F(ScenarioTest, MissingRefusesAClassNameNoObjectEverBore) {
+    // A class's name in "expect missing" would hold before anything happened.
+    EXPECT_EQ(run("start Room\nexpect missing Counter\n"), 2);
+    EXPECT_NE(out.str().find("expect lacks OBJECT Counter"), std::string::npos) << out.str();
+    // An object that bore the name and is gone now is what "missing" is for.
+    e.register_scene("Named", [](Scene& s) { s.create("Counter"); });
+    EXPECT_EQ(run("start Named\nexpect exists Counter\nstart Hall\nexpect missing Counter\n"), 0)
+        << out.str();
 }
 
 TEST_F(ScenarioTest, PositionsAreWorldPointsWithinATolerance) {
