@@ -21,6 +21,9 @@ class Donut_Controller_Comparison_Kv : public engine::Component {
     float marks_total = 0;
     engine::Ref<engine::GameObject> Small_Pop_Up, Refer_Donut_Pop_Up, Small_Pop_Up_Add_Text,
         Hint_Hand_Item_Order;
+    // The check pop-up that holds the items below with their ticks and crosses and the marks;
+    // hidden until the burger is checked.
+    engine::Ref<engine::GameObject> Compare_Pop_Up;
     // Bun, vegetable, cheese, sauce, capsicum.
     std::array<engine::Ref<engine::Image>, 5> Compare_Pop_Up_Items;
     // Bun, vegetable, cheese, capsicum, sauce (the last two swapped against the items above).

@@ -8,6 +8,7 @@
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/saved_keys.h"
+#include "game/shell/start/scene_flow.h"
 
 namespace game {
 
@@ -90,22 +91,7 @@ void Order_Generate_Main_Kv::Play_scene() {
 }
 
 void Order_Generate_Main_Kv::load_through_panel(const std::string& scene) {
-    if (!Loading_Panel) {
-        SNACK_WARN("order scene: no loading panel; loading '" << scene << "' directly");
-        engine::runtime().load_scene(scene);
-        return;
-    }
-    Loading_Panel->set_active(true);
-    engine::Component* panel = Loading_Panel->get_component_by_class("LoadingHandeler_Zr");
-    const engine::FieldInfo* name = panel ? panel->class_info().find_field("sceneName") : nullptr;
-    if (!panel || !name) {
-        SNACK_WARN("order scene: the loading panel has no loading script; loading '"
-                   << scene << "' directly");
-        engine::runtime().load_scene(scene);
-        return;
-    }
-    name->set(*panel, engine::Value{scene});
-    panel->set_enabled(true);
+    game::load_through_panel(Loading_Panel.get(), scene, "order scene");
 }
 
 }  // namespace game

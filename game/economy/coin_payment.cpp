@@ -1,0 +1,27 @@
+#include "game/economy/coin_payment.h"
+
+#include "engine/core/engine.h"
+#include "game/economy/CoinHandler.h"
+#include "game/shell/session/saved_keys.h"
+
+namespace game::coins {
+
+int balance() {
+    return engine::prefs().get_int(keys::TotalCoin);
+}
+
+bool can_pay(int price) {
+    return price >= 0 && balance() >= price;
+}
+
+bool pay(int price) {
+    if (!can_pay(price)) return false;
+    if (price == 0) return true;
+    if (CoinHandler* wallet = CoinHandler::Instance.get())
+        wallet->DetectCoin(price);
+    else
+        engine::prefs().set_int(keys::TotalCoin, balance() - price);
+    return true;
+}
+
+}  // namespace game::coins
