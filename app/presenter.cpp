@@ -1,8 +1,8 @@
 #include "app/presenter.h"
 
+#include "engine/frame/ad_overlay.h"
+#include "engine/frame/scene_render_list.h"
 #include "engine/media/sprite_raster.h"
-#include "engine/render/ad_overlay.h"
-#include "engine/render/scene_render_list.h"
 #include "engine/services/desktop_advertising.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/options.h"
-#include "engine/prefs/pref_store.h"
+#include "engine/core/pref_store.h"
 
 namespace app {
 std::unique_ptr<engine::PrefStore> open_store(const Options& o);

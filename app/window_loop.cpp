@@ -11,11 +11,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/frame/ad_overlay.h"
 #include "engine/input/input.h"
 #include "engine/platform/real_clock.h"
 #include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/sdl_window.h"
-#include "engine/render/ad_overlay.h"
 #include "engine/services/desktop_services.h"
 
 namespace app {

@@ -71,4 +71,3 @@ void BM_Store10000WritesThenSave(benchmark::State& state) {
 BENCHMARK(BM_Store10000WritesThenSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -8,6 +8,7 @@ packages=(
     libbox2d-dev
     libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

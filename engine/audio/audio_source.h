@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
-#include "engine/fx/tick_list.h"
+#include "engine/core/tick_list.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"  // the source list needs the whole type
 #include "engine/core/module.h"
-#include "engine/fx/tick_list.h"
+#include "engine/core/tick_list.h"
 
 namespace engine {
 

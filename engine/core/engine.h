@@ -15,12 +15,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/invoker.h"
 #include "engine/core/module.h"
+#include "engine/core/pref_store.h"
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
-#include "engine/prefs/pref_store.h"
 
 namespace engine {
 

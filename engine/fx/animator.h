@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/tick_list.h"
 #include "engine/fx/animation_clip.h"
-#include "engine/fx/tick_list.h"
 
 namespace engine {
 

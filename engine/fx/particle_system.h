@@ -10,7 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
-#include "engine/fx/tick_list.h"
+#include "engine/core/tick_list.h"
 
 namespace engine {
 

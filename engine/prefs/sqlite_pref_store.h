@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/prefs/pref_store.h"
+#include "engine/core/pref_store.h"
 
 struct sqlite3;
 

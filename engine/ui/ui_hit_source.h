@@ -5,7 +5,7 @@
 // nearest object above it in its canvas that can act on it, such as the button it sits on.
 
 #include "engine/input/pointer.h"
-#include "engine/render/draw_order.h"
+#include "engine/ui/draw_order.h"
 
 namespace engine {
 

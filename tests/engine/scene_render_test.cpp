@@ -2,11 +2,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
+#include "engine/frame/scene_render_list.h"
 #include "engine/media/sprite_catalog.h"
 #include "engine/media/sprite_raster.h"
 #include "engine/media/svg_cache.h"
 #include "engine/render/camera.h"
-#include "engine/render/scene_render_list.h"
 #include "engine/render/sdl_frame_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"

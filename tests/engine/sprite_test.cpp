@@ -5,10 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/draw_order.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/draw_order.h"
 
 namespace engine {
 namespace {

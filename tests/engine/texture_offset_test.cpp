@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/render/scene_render_list.h"
+#include "engine/frame/scene_render_list.h"
 #include "engine/render/sdl_frame_renderer.h"
 #include "engine/render/sprite_renderer.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/prefs/pref_store.h"
+#include "engine/core/pref_store.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/saved_keys.h"
 

@@ -53,6 +53,39 @@ const std::vector<std::string>& build_list() {
     return list;
 }
 
+// Every scene above that has no builder yet. Building one means registering it in its scene
+// file and taking it off here; the game is finished when this list is empty. One name a line,
+// so that taking a scene off is a one-line change.
+const std::vector<std::string>& scenes_still_to_build() {
+    // clang-format off
+    static const std::vector<std::string> list = {
+        // the toy area
+        "SquishyBall_Play",
+        "SquishyBall_Choice",
+        "ShopScene",
+        "LoadingScene",
+        "ClawMachineSelection",
+        "Machine2",
+        "Machine3",
+        "Machine4",
+        "Machine5",
+        // the order flow after the topping: packing, the drives, the judges
+        "PackingScene",
+        "Forest_GamePlay",
+        "Snow_GamePlay",
+        "City_GamePlay",
+        "7_Judges",
+        // the drive's backdrop, the level maps, the food round
+        "Main_Page",
+        "levelSelection",
+        "Level_Selection",
+        "1_Fries_Making",
+        "Coke_Making_1",
+    };
+    // clang-format on
+    return list;
+}
+
 void register_scenes(engine::Engine& engine) {
     for (const auto& [name, fn] : SceneRegistry::all())
         engine.register_scene(name, fn);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -20,6 +21,9 @@ class SceneRegistry {
   public:
     static bool add(const char* name, SceneBuildFn fn);
     static const std::map<std::string, SceneBuildFn>& all();
+    // Names that more than one scene file registered (only one of them builds), so a test
+    // can say which; empty when every name has one builder.
+    static const std::vector<std::string>& registered_twice();
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "engine/prefs/pref_store.h"
+#include "engine/core/pref_store.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "engine/render/scene_render_list.h"
+#include "engine/frame/scene_render_list.h"
 
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_order.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

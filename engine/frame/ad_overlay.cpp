@@ -1,4 +1,4 @@
-#include "engine/render/ad_overlay.h"
+#include "engine/frame/ad_overlay.h"
 
 #include <cmath>
 #include <string>
