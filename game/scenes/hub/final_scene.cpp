@@ -6,7 +6,9 @@
 #include "engine/physics/collider2d.h"
 #include "engine/ui/toolkit_button.h"
 #include "game/scenes/kit/scene_registry.h"
-#include "game/scenes/kit/screen_parts.h"
+#include "game/scenes/kit/sound_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/menus/Home_Btn.h"
 #include "game/shell/menus/Next_Btn.h"
 #include "game/shell/menus/Next_Btn_Effect.h"
@@ -14,60 +16,71 @@
 
 namespace {
 
-using engine::AnimatedProperty;
-using engine::GameObject;
+using namespace engine;
+using namespace game;
+
+// The meal on the tray, in tray units; the burger sits in front of its neighbours.
+struct Dish {
+    const char* name;
+    const char* sprite;
+    Vec3 at;
+    int order;
+};
+constexpr Dish kMeal[] = {{"Meal_Fries", "icon_fries", {-2.6f, 1.6f, 0}, 2},
+                          {"Meal_Burger", "icon_burger", {0, 1.45f, 0}, 3},
+                          {"Meal_Drink", "icon_drink", {2.6f, 1.7f, 0}, 2}};
 
 // The tray pops up with the meal on it; when it has landed the scene's finish runs.
-void serve_tray(engine::Scene& s) {
-    auto& tray = game::kit::sprite(s, "Tray", "tray", {0, -3.2f, 0}, nullptr, 1);
-    engine::Transform& t = tray.transform();
-    game::kit::sprite(s, "Meal_Fries", "icon_fries", {-2.6f, 1.6f, 0}, &t, 2);
-    game::kit::sprite(s, "Meal_Burger", "icon_burger", {0, 1.45f, 0}, &t, 3);
-    game::kit::sprite(s, "Meal_Drink", "icon_drink", {2.6f, 1.7f, 0}, &t, 2);
-    tray.game_object().add_component<game::scenefinish>();
+void serve_tray(Scene& s) {
+    GameObject& tray =
+        kit::sprite(s, {.name = "Tray", .sprite = "tray", .at = {0, -3.2f, 0}, .order = 1});
+    for (const Dish& d : kMeal)
+        kit::sprite(s, {.name = d.name,
+                        .sprite = d.sprite,
+                        .parent = &tray.transform(),
+                        .at = d.at,
+                        .order = d.order});
+    tray.add_component<scenefinish>();
 
-    engine::AnimationClip serve;
+    AnimationClip serve;
     serve.name = "Serve";
     serve.add(AnimatedProperty::scale, {{0, 0}, {0.6f, 1.4f}, {0.8f, 1.25f}});
     serve.event(0.9f, "endscene");
-    tray.game_object().add_component<engine::Animator>().add_state("Serve", serve);
+    tray.add_component<Animator>().add_state("Serve", serve);
 }
 
-void voices(engine::Scene& s) {
-    for (auto [name, clip] :
-         {std::pair{"task5", "RoundFanfare"}, std::pair{"task4", "RoundCheer"}}) {
-        auto& src = s.create(name).add_component<engine::AudioSource>();
-        src.clip = clip;
-        src.play_on_awake = false;
-    }
+void voices(Scene& s) {
+    for (auto [name, clip] : {std::pair{"task5", "RoundFanfare"}, std::pair{"task4", "RoundCheer"}})
+        kit::sound(s, {.name = name, .clip = clip});
 }
 
 // Waits off screen to the right until the tray has landed.
-void next_button(engine::Scene& s) {
-    auto& next = game::kit::sprite(s, "next", "button_go", {14, -1.14f, 0}, nullptr, 10);
-    GameObject& o = next.game_object();
-    o.add_component<engine::BoxCollider2D>().set_size({2, 2});
-    auto& round = o.add_component<game::Next_Btn>();
-    round.Scene_Name = "Main_Selection";
-    auto& press = o.add_component<engine::ToolkitButton>();
-    press.target = &o;
-    press.release_message = "Mini_Game";
-    o.add_component<game::Next_Btn_Effect>();
+void next_button(Scene& s) {
+    GameObject& o =
+        kit::sprite(s, {.name = "next", .sprite = "button_go", .at = {14, -1.14f, 0}, .order = 10});
+    o.add_component<BoxCollider2D>().set_size({2, 2});
+    o.add_component<Next_Btn>().Scene_Name = "Main_Selection";
+    kit::touch(o, {.release = "Mini_Game"});
+    o.add_component<Next_Btn_Effect>();
 }
 
-void build_final(engine::Scene& s) {
-    game::kit::camera(s, 6, {1, 0.85f, 0.5f, 1});
-    game::parts::backdrop(s, "final_background", 1.15f);
+void build_final(Scene& s) {
+    kit::camera(s, {.size = 6, .background = {1, 0.85f, 0.5f, 1}});
+    kit::background(s, {.sprite = "final_background", .scale = 1.15f});
     serve_tray(s);
     voices(s);
     next_button(s);
 
-    engine::Transform& canvas = game::kit::canvas(s).transform();
-    game::parts::title(s, canvas, "Yummy meal!");
-    auto& home =
-        game::kit::button(s, "Home_Btn", canvas, "button_home", {{0, 1}, {80, -80}, {110, 110}});
-    home.game_object().add_component<game::Home_Btn>();
-    home.bind(home.game_object(), "_Home_Btn_Selection");
+    Transform& canvas = kit::canvas(s).transform();
+    kit::title(s, canvas, "Yummy meal!");
+    GameObject& home = kit::button(s, canvas,
+                                   {.name = "Home_Btn",
+                                    .sprite = "button_home",
+                                    .anchor = {0, 1},
+                                    .at = {80, -80},
+                                    .size = {110, 110},
+                                    .call = "_Home_Btn_Selection"});
+    home.add_component<Home_Btn>();
 }
 
 }  // namespace

@@ -4,26 +4,20 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/fx/particle_system.h"
-#include "engine/ui/canvas_scaler.h"
 #include "game/economy/CoinMethod.h"
-#include "game/scenes/kit/scene_kit.h"
+#include "game/scenes/kit/sound_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 
 namespace game {
 
 using namespace engine;
-using kit::Place;
+using kit::part;
 
 namespace {
 
 constexpr Color kGold{1.0f, 0.82f, 0.24f, 1};
-
-AudioSource& quiet_source(GameObject& o, const std::string& clip, bool loop = false) {
-    auto& a = o.add_component<AudioSource>();
-    a.clip = clip;
-    a.loop = loop;
-    a.play_on_awake = false;
-    return a;
-}
+constexpr Color kBrown{0.35f, 0.18f, 0.05f, 1};  // the counts' ink
 
 ParticleSystem& sparkle(GameObject& o, int count, float speed, float size) {
     auto& ps = o.add_component<ParticleSystem>();
@@ -40,11 +34,10 @@ ParticleSystem& sparkle(GameObject& o, int count, float speed, float size) {
 }
 
 // A picture in the coin layer that never catches the pointer.
-Image& picture(Scene& s, const std::string& name, Transform& parent, const std::string& sprite,
-               Place p) {
-    Image& img = kit::image(s, name, parent, sprite, p);
-    img.raycast_target = false;
-    return img;
+GameObject& picture(Scene& s, Transform& parent, const kit::ImageDef& d) {
+    GameObject& o = kit::image(s, parent, d);
+    part<Image>(o).raycast_target = false;
+    return o;
 }
 
 Prefab flying(const std::string& name, const std::string& sprite, const std::string& clip) {
@@ -53,7 +46,7 @@ Prefab flying(const std::string& name, const std::string& sprite, const std::str
                 auto& r = o.add_component<RectTransform>();
                 r.size_delta = {64, 64};
                 o.add_component<Image>(sprite).raycast_target = false;
-                quiet_source(o, clip);
+                kit::sound(s, {.clip = clip, .on = &o});
                 return o;
             }};
 }
@@ -65,27 +58,19 @@ Prefab big_coin() {
                 auto& r = root.add_component<RectTransform>();
                 r.size_delta = {10, 10};
                 r.anchored_position = {0, 480};
-                GameObject& face = s.create("BigCoin", &root.transform());
-                face.add_component<RectTransform>().size_delta = {110, 110};
-                face.add_component<Image>("coin");
+                GameObject& face = kit::image(
+                    s, root.transform(), {.name = "BigCoin", .sprite = "coin", .size = {110, 110}});
                 face.add_component<CoinMethod>();
                 face.add_component<Button>().bind(face, "DestroyCoin");
-                GameObject& burst = s.create("BigCoinBurst", &face.transform());
-                burst.add_component<RectTransform>();
-                sparkle(burst, 24, 3.5f, 0.22f);
+                sparkle(kit::element(s, face.transform(), {.name = "BigCoinBurst"}), 24, 3.5f,
+                        0.22f);
                 return root;
             }};
 }
 
 Canvas& coin_canvas(Scene& s, int sorting_order) {
-    GameObject& o = s.create("CoinCanvas");
-    o.add_component<RectTransform>();
-    auto& c = o.add_component<Canvas>();
+    auto& c = part<Canvas>(kit::canvas(s, {.name = "CoinCanvas", .order = sorting_order}));
     c.render_mode = RenderMode::screen_space_camera;
-    c.sorting_order = sorting_order;
-    auto& sc = o.add_component<CanvasScaler>();
-    sc.reference_resolution = {1280, 720};
-    sc.match_width_or_height = 0.5f;
     return c;
 }
 
@@ -97,59 +82,87 @@ CoinBar add_coin_bar(Scene& s, int sorting_order) {
     out.canvas = &canvas;
     Transform& root = canvas.transform();
 
-    RectTransform& parent = kit::element(s, "CoinParent", root, {});
-    parent.stretch_to_parent();
-    Transform& layer = parent.transform();
-    out.coin_parent = &parent.game_object();
+    GameObject& coins = kit::layer(s, root, {.name = "CoinParent"});
+    Transform& layer = coins.transform();
+    out.coin_parent = &coins;
 
     // Children 0 and 1 of the coin layer: flying coins and stars go in right after them.
-    Image& bar = picture(s, "CoinBar", layer, "coin_bar", {{1, 1}, {-190, -56}, {300, 84}});
-    Image& icon = picture(s, "CoinIcon", bar.transform(), "coin", {{0, 0.5f}, {40, 4}, {84, 84}});
-    Text& count = kit::text(s, "CoinText", bar.transform(), "0", {{0.5f, 0.5f}, {26, 3}, {190, 50}},
-                            38, {0.35f, 0.18f, 0.05f, 1});
-    GameObject& fx = kit::element(s, "CoinBarParticle", icon.transform(), {}).game_object();
+    GameObject& bar = picture(s, layer,
+                              {.name = "CoinBar",
+                               .sprite = "coin_bar",
+                               .anchor = {1, 1},
+                               .at = {-190, -56},
+                               .size = {300, 84}});
+    GameObject& icon = picture(s, bar.transform(),
+                               {.name = "CoinIcon",
+                                .sprite = "coin",
+                                .anchor = {0, 0.5f},
+                                .at = {40, 4},
+                                .size = {84, 84}});
+    Text& count = part<Text>(kit::text(s, bar.transform(),
+                                       {.name = "CoinText",
+                                        .text = "0",
+                                        .at = {26, 3},
+                                        .size = {190, 50},
+                                        .font_size = 38,
+                                        .color = kBrown}));
+    GameObject& fx = kit::element(s, icon.transform(), {.name = "CoinBarParticle"});
     sparkle(fx, 16, 2.5f, 0.18f);
 
-    Image& skill = picture(s, "SkillBar", layer, "skill_bar", {{0, 1}, {230, -56}, {360, 70}});
-    Image& fill = picture(s, "SkillBarFill", skill.transform(), "skill_bar_fill",
-                          {{0.5f, 0.5f}, {16, 0}, {300, 36}});
+    GameObject& skill = picture(s, layer,
+                                {.name = "SkillBar",
+                                 .sprite = "skill_bar",
+                                 .anchor = {0, 1},
+                                 .at = {230, -56},
+                                 .size = {360, 70}});
+    auto& fill = part<Image>(picture(
+        s, skill.transform(),
+        {.name = "SkillBarFill", .sprite = "skill_bar_fill", .at = {16, 0}, .size = {300, 36}}));
     fill.fill_method = FillMethod::horizontal;
     fill.set_fill_amount(0);
-    Image& star =
-        picture(s, "SkillStarIcon", skill.transform(), "star", {{0, 0.5f}, {12, 2}, {92, 92}});
-    Text& stars = kit::text(s, "SkillStarText", star.transform(), "0",
-                            {{0.5f, 0.5f}, {0, -4}, {80, 40}}, 28, {0.35f, 0.18f, 0.05f, 1});
-    quiet_source(stars.game_object(), "SkillStarWon");
+    GameObject& star = picture(s, skill.transform(),
+                               {.name = "SkillStarIcon",
+                                .sprite = "star",
+                                .anchor = {0, 0.5f},
+                                .at = {12, 2},
+                                .size = {92, 92}});
+    GameObject& stars_obj = kit::text(s, star.transform(),
+                                      {.name = "SkillStarText",
+                                       .text = "0",
+                                       .at = {0, -4},
+                                       .size = {80, 40},
+                                       .font_size = 28,
+                                       .color = kBrown});
+    Text& stars = part<Text>(stars_obj);
+    kit::sound(s, {.clip = "SkillStarWon", .on = &stars_obj});
 
     // Where big level-complete coins land: two rows of five across the middle.
-    RectTransform& slots =
-        kit::element(s, "LevelCompleteCoinPos", layer, {{0.5f, 0.5f}, {0, 0}, {10, 10}});
+    GameObject& slots = kit::element(s, layer, {.name = "LevelCompleteCoinPos", .size = {10, 10}});
     std::vector<Ref<GameObject>> slot_list;
     for (int i = 0; i < 10; ++i) {
         float x = -360.0f + 180.0f * static_cast<float>(i % 5);
         float y = i < 5 ? 45.0f : -115.0f;
-        slot_list.push_back(&kit::element(s, "CoinSlot" + std::to_string(i), slots.transform(),
-                                          {{0.5f, 0.5f}, {x, y}, {10, 10}})
-                                 .game_object());
+        slot_list.push_back(&kit::element(
+            s, slots.transform(),
+            {.name = "CoinSlot" + std::to_string(i), .at = {x, y}, .size = {10, 10}}));
     }
 
     for (const char* name : {"CountCoinSnd1", "COINSOUND", "DropCoinSnd"})
-        quiet_source(s.create(name, &root), name);
-    quiet_source(s.create("CountCoinSnd", &root), "CountCoinSnd", true);
+        kit::sound(s, {.name = name, .clip = name, .parent = &root});
+    kit::sound(s, {.name = "CountCoinSnd", .clip = "CountCoinSnd", .parent = &root, .loop = true});
 
-    GameObject& wallet =
-        kit::element(s, "CoinHandler", root, {{0.5f, 0.5f}, {0, 0}, {10, 10}}).game_object();
+    GameObject& wallet = kit::element(s, root, {.name = "CoinHandler", .size = {10, 10}});
     auto& h = wallet.add_component<CoinHandler>();
     h._CoinPrefeb = flying("FlyCoin", "coin", "CoinFly");
     h._StarPrefeb = flying("FlyStar", "star", "StarFly");
     h._LevelCompleteCoinPrefeb = big_coin();
-    h._CoinBar = &icon.game_object();
-    h._StarBar = &star.game_object();
+    h._CoinBar = &icon;
+    h._StarBar = &star;
     h._LevelCompleteCoinPos = slot_list;
     for (int i = 0; i < 10; ++i)
         h._PositionIndexHolder[i] = i;
-    h._CoinParent = &layer.game_object();
-    h._StarParent = &layer.game_object();
+    h._CoinParent = &coins;
+    h._StarParent = &coins;
     h._CoinText = &count;
     h._SkillBar = &fill;
     h._SkillStarText = &stars;

@@ -20,7 +20,8 @@
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
-#include "game/scenes/kit/station_parts.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/session/Dont_Destroy_Script.h"
 #include "game/shell/session/GameManager1.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 using namespace engine;
 using namespace game;
+using game::kit::part;
 
 const Vec3 kBurgerAt{-2.6f, -1.9f, 0};
 const Vec3 kPopUpAt{3.9f, 0.4f, 0};
@@ -72,25 +74,24 @@ struct Table {
     GameObject& mgr;
 
     // A toolkit button: a sprite with a box that sends `message` to the manager.
-    GameObject& tk_button(const std::string& name, const std::string& sprite, Vec3 at,
-                          Transform* parent, int order, const std::string& message,
+    GameObject& tk_button(const kit::SpriteDef& d, const std::string& message,
                           std::optional<int> item) {
-        GameObject& o = kit::sprite(s, name, sprite, at, parent, order).game_object();
-        auto& box = o.add_component<BoxCollider2D>();
-        box.set_size(o.get_component<SpriteRenderer>()->size());
-        auto& b = o.add_component<ToolkitButton>();
-        b.target = &mgr;
-        b.press_message = message;
-        b.item_number = item;
+        GameObject& o = kit::sprite(s, d);
+        o.add_component<BoxCollider2D>().set_size(part<SpriteRenderer>(o).size());
+        kit::touch(o, {.target = &mgr, .press = message, .item = item});
         return o;
     }
 
     // A glow behind a button, first child of it.
-    GameObject& glow(const std::string& name, Transform& button, int order) {
-        auto& g = kit::sprite(s, name, "particle", {0, 0, 0}, &button, order);
-        g.color = {1, 0.93f, 0.35f, 0.85f};
-        g.game_object().transform().set_local_scale({8, 5, 1});
-        return g.game_object();
+    GameObject& glow(const std::string& name, Transform& button, int order, bool shown) {
+        GameObject& g = kit::sprite(s, {.name = name,
+                                        .sprite = "particle",
+                                        .parent = &button,
+                                        .scale = {8, 5, 1},
+                                        .order = order,
+                                        .shown = shown});
+        part<SpriteRenderer>(g).color = {1, 0.93f, 0.35f, 0.85f};
+        return g;
     }
 
     // One topping button of a pop-up: the pulsing parent, the button, its glow.
@@ -102,20 +103,25 @@ struct Table {
         auto& jelly = parent.add_component<Jelly_Effect_Topping_Items>();
         jelly.Scale_1 = 1.08f;
         jelly.Scale_2 = 1.04f;
-        GameObject& b = tk_button("Topping_Btn_" + n + tag,
-                                  topping_sprites()[static_cast<std::size_t>(number - 1)],
-                                  {0, 0, 0}, &parent.transform(), 52, "Change_Sprite_Btn", number);
-        b.transform().set_local_scale({0.85f, 0.85f, 1});
-        GameObject& g = glow("Btn_Glow_" + n + tag, b.transform(), 51);
-        g.set_active(false);
+        GameObject& b =
+            tk_button({.name = "Topping_Btn_" + n + tag,
+                       .sprite = topping_sprites()[static_cast<std::size_t>(number - 1)],
+                       .parent = &parent.transform(),
+                       .scale = {0.85f, 0.85f, 1},
+                       .order = 52},
+                      "Change_Sprite_Btn", number);
+        GameObject& g = glow("Btn_Glow_" + n + tag, b.transform(), 51, false);
         m.Btn_Parent.emplace_back(&parent);
         m.Btn_Glow.emplace_back(&g);
     }
 
     GameObject& pop_up(const std::string& name) {
-        GameObject& p = kit::sprite(s, name, "panel", kPopUpAt, nullptr, 50).game_object();
-        p.transform().set_local_scale({0.62f, 0.72f, 1});
-        p.set_active(false);
+        GameObject& p = kit::sprite(s, {.name = name,
+                                        .sprite = "panel",
+                                        .at = kPopUpAt,
+                                        .scale = {0.62f, 0.72f, 1},
+                                        .order = 50,
+                                        .shown = false});
         m.All_Pop_Ups.emplace_back(&p);
         return p;
     }
@@ -159,12 +165,19 @@ struct Table {
         for (const Cat& c : cats) {
             if (!meat && c.item) continue;
             std::string n = std::string(c.what) + "_Btn" + (meat ? "" : "_Half");
-            GameObject& b = tk_button(n, c.bg, {0, y, 0}, &grid.transform(), 60, c.message, c.item);
-            GameObject& g = glow(n + "_Glow", b.transform(), 59);
-            kit::sprite(s, n + "_Icon", c.icon, {0, 0.05f, 0}, &b.transform(), 61)
-                .game_object()
-                .transform()
-                .set_local_scale({0.8f, 0.8f, 1});
+            GameObject& b = tk_button({.name = n,
+                                       .sprite = c.bg,
+                                       .parent = &grid.transform(),
+                                       .at = {0, y, 0},
+                                       .order = 60},
+                                      c.message, c.item);
+            GameObject& g = glow(n + "_Glow", b.transform(), 59, true);
+            kit::sprite(s, {.name = n + "_Icon",
+                            .sprite = c.icon,
+                            .parent = &b.transform(),
+                            .at = {0, 0.05f, 0},
+                            .scale = {0.8f, 0.8f, 1},
+                            .order = 61});
             auto& jelly = b.add_component<Jelly_Effect_Topping_Items>();
             jelly.Scale_1 = 1.08f;
             jelly.Scale_2 = 1.04f;
@@ -179,32 +192,28 @@ struct Table {
     }
 };
 
-RectTransform& off_right(RectTransform& r, float y) {
-    r.pivot = {1, 0.5f};
-    r.anchored_position = {1000, y};
-    return r;
-}
-
 void build_burger_topping(Scene& s) {
     GameManager1& gm = GameManager1::Instance();
-    kit::camera(s, 5);
-    kit::background(s, "kitchen_background");
+    kit::camera(s);
+    kit::background(s, {.sprite = "kitchen_background"});
     kit::add_sound_manager(s);
 
     GameObject& mgr_obj = s.create("Burger_Topping_Main");
     auto& m = mgr_obj.add_component<Burger_Topping_Main>();
     mgr_obj.add_component<Burger_On_Level_Vise>();
-    m.Click_1 = &parts::source(mgr_obj, "ToppingClick1");
-    m.Click_2 = &parts::source(mgr_obj, "ToppingClick2");
-    m.Click_3 = &parts::source(mgr_obj, "ToppingClick3");
-    m.vo_Select_Burger = &parts::source(mgr_obj, "VoSelectBurger");
-    m.Vo_Click_On_The_Burger = &parts::source(mgr_obj, "VoClickOnTheBurger");
+    auto voice = [&](const char* clip) { return &kit::sound(s, {.clip = clip, .on = &mgr_obj}); };
+    m.Click_1 = voice("ToppingClick1");
+    m.Click_2 = voice("ToppingClick2");
+    m.Click_3 = voice("ToppingClick3");
+    m.vo_Select_Burger = voice("VoSelectBurger");
+    m.Vo_Click_On_The_Burger = voice("VoClickOnTheBurger");
     Table t{s, m, mgr_obj};
 
-    kit::sprite(s, "Board", "plate", kBurgerAt + Vec3{0, -0.25f, 0}, nullptr, 2)
-        .game_object()
-        .transform()
-        .set_local_scale({1.3f, 1.3f, 1});
+    kit::sprite(s, {.name = "Board",
+                    .sprite = "plate",
+                    .at = kBurgerAt + Vec3{0, -0.25f, 0},
+                    .scale = {1.3f, 1.3f, 1},
+                    .order = 2});
 
     // The burger that is carried on: the bottom buns, the pieces, the top bun.
     GameObject& burger = s.create("All_Burger_Main_item");
@@ -217,16 +226,22 @@ void build_burger_topping(Scene& s) {
                                              {1, 0.9f, 0.9f, 1},
                                              {0.75f, 0.55f, 0.4f, 1}}};
     for (std::size_t i = 0; i < bun_tints.size(); ++i) {
-        auto& b = kit::sprite(s, "Burger_Bottom_" + std::to_string(i + 1), "burger_bun_bottom",
-                              {0, 0, 0}, &burger.transform(), 5);
-        b.color = bun_tints[i];
-        b.game_object().set_active(false);
-        m.Burger_Bottom.emplace_back(&b.game_object());
+        GameObject& b = kit::sprite(s, {.name = "Burger_Bottom_" + std::to_string(i + 1),
+                                        .sprite = "burger_bun_bottom",
+                                        .parent = &burger.transform(),
+                                        .order = 5,
+                                        .shown = false});
+        part<SpriteRenderer>(b).color = bun_tints[i];
+        m.Burger_Bottom.emplace_back(&b);
     }
-    GameObject& hand = parts::hint(s, "Hand_Burger", kBurgerAt + Vec3{1.2f, 2.6f, 0}, false);
+    GameObject& hand = kit::hint(s, {.name = "Hand_Burger", .at = kBurgerAt + Vec3{1.2f, 2.6f, 0}});
     m.Hand_Burger = &hand;
-    GameObject& top = parts::piece(s, "burger_top", "burger_bun_top", {0.25f, 8, 0}, {2.6f, 1.4f},
-                                   400, &burger.transform());
+    GameObject& top = kit::piece(s, {.name = "burger_top",
+                                     .sprite = "burger_bun_top",
+                                     .parent = &burger.transform(),
+                                     .at = {0.25f, 8, 0},
+                                     .box = {2.6f, 1.4f},
+                                     .order = 400});
     auto& top_drag = top.add_component<Drag_Generic_Burger_Top>();
     top_drag.Hand_Burger = &hand;
     top_drag.min_x = -7;
@@ -236,8 +251,8 @@ void build_burger_topping(Scene& s) {
     m.Burger_Top.emplace_back(&top);
 
     // The piece every tap copies: drawn over the burger, ignored by the pointer.
-    GameObject& stamp =
-        kit::sprite(s, "Stamp_Object", topping_sprites()[0], {0, 8, 0}, nullptr, 10).game_object();
+    GameObject& stamp = kit::sprite(
+        s, {.name = "Stamp_Object", .sprite = topping_sprites()[0], .at = {0, 8, 0}, .order = 10});
     stamp.set_tag("first");
     stamp.layer = kIgnoreRaycastLayer;
     stamp.add_component<BoxCollider>().size = {1.0f, 0.4f, 1};
@@ -258,19 +273,20 @@ void build_burger_topping(Scene& s) {
     auto& stamps = zone.add_component<Stamp_generator>();
     stamps.stampe_object = &stamp;
     stamps.All_Burger = &burger;
-    stamps.click_s = &parts::source(zone, "ToppingPlace");
-    stamps.Dell_s = &parts::source(zone, "ToppingDelete");
+    stamps.click_s = &kit::sound(s, {.clip = "ToppingPlace", .on = &zone});
+    stamps.Dell_s = &kit::sound(s, {.clip = "ToppingDelete", .on = &zone});
     m.Burger_Press_Indication =
-        &parts::hint(s, "Burger_Press_Indication", kBurgerAt + Vec3{0.6f, 1.2f, 0}, false);
+        &kit::hint(s, {.name = "Burger_Press_Indication", .at = kBurgerAt + Vec3{0.6f, 1.2f, 0}});
 
     // The previews of the chosen topping, top left.
     for (std::size_t i = 0; i < topping_sprites().size(); ++i) {
-        GameObject& p = kit::sprite(s, "Change_Sprite_" + std::to_string(i + 1),
-                                    topping_sprites()[i], {-6.9f, 3.6f, 0}, nullptr, 30)
-                            .game_object();
-        p.transform().set_local_scale({0.6f, 0.6f, 1});
-        p.set_active(false);
-        m.Change_Sprite.emplace_back(&p);
+        m.Change_Sprite.emplace_back(
+            &kit::sprite(s, {.name = "Change_Sprite_" + std::to_string(i + 1),
+                             .sprite = topping_sprites()[i],
+                             .at = {-6.9f, 3.6f, 0},
+                             .scale = {0.6f, 0.6f, 1},
+                             .order = 30,
+                             .shown = false}));
     }
 
     // Pop-ups: the patty first, then every variant of the four ingredient grids.
@@ -284,53 +300,76 @@ void build_burger_topping(Scene& s) {
     m.Without_Meat_Topping_Grid = &t.categories("Without_Meat_Topping_Grid", false);
 
     // The screen: the bun grid, the buttons and the level's labels.
-    Canvas& ui = kit::canvas(s);
+    Transform& ui = kit::canvas(s).transform();
     bool grid_in_view = gm._G_Order_Mode != 1 && gm._G_Level_Scene != 1;
-    Image& grid_back = kit::image(s, "Burger_Grid", ui.transform(), "panel",
-                                  {{0.8f, 0.5f}, {grid_in_view ? 0.0f : 700.0f, 0}, {230, 660}});
-    grid_back.raycast_target = false;
-    auto& grid = *grid_back.game_object().get_component<RectTransform>();
+    GameObject& grid = kit::image(s, ui,
+                                  {.name = "Burger_Grid",
+                                   .sprite = "panel",
+                                   .anchor = {0.8f, 0.5f},
+                                   .at = {grid_in_view ? 0.0f : 700.0f, 0},
+                                   .size = {230, 660}});
+    part<Image>(grid).raycast_target = false;
     const std::array<std::string, 5> bun_pictures = {ingredients::buns()[0], ingredients::buns()[1],
                                                      ingredients::buns()[2], "burger_bun_top",
                                                      "bun_wholewheat"};
     // The bun buttons are the grid's first children, in order, so the pressed one is found
     // by its number.
     for (int i = 0; i < 5; ++i) {
-        kit::button(s, "Bun_Btn_" + std::to_string(i + 1), grid.transform(),
-                    bun_pictures[static_cast<std::size_t>(i)],
-                    {{0.5f, 0.5f}, {0, 250.0f - 125.0f * static_cast<float>(i)}, {180, 90}},
-                    &mgr_obj, "Burger_Btn", i + 1);
+        kit::button(s, grid.transform(),
+                    {.name = "Bun_Btn_" + std::to_string(i + 1),
+                     .sprite = bun_pictures[static_cast<std::size_t>(i)],
+                     .at = {0, 250.0f - 125.0f * static_cast<float>(i)},
+                     .size = {180, 90},
+                     .target = &mgr_obj,
+                     .call = "Burger_Btn",
+                     .arg = i + 1});
     }
-    m.Burger_Grid = &grid.game_object();
+    m.Burger_Grid = &grid;
 
-    auto& next1 = kit::button(s, "Next_Btn_1", ui.transform(), "button_next",
-                              {{1, 0}, {0, 110}, {150, 150}}, &mgr_obj, "_Next_Btn_1");
-    off_right(*next1.game_object().get_component<RectTransform>(), 110);
-    m.Next_Btn_1 = &next1.game_object();
-    auto& ok = kit::button(s, "Ok_Btn", ui.transform(), "button_yes",
-                           {{1, 0}, {0, 110}, {150, 150}}, &mgr_obj, "Ok_Btn_Topping");
-    off_right(*ok.game_object().get_component<RectTransform>(), 110);
-    m.Ok_Btn = &ok.game_object();
-    stamps.Ok_Btn = &ok.game_object();
+    // The buttons that wait beyond the right edge until the table brings them in.
+    auto off_right = [&](const char* name, const char* sprite, float size,
+                         const char* call) -> GameObject& {
+        return kit::button(s, ui,
+                           {.name = name,
+                            .sprite = sprite,
+                            .anchor = {1, 0},
+                            .at = {1000, 110},
+                            .size = {size, size},
+                            .pivot = {1, 0.5f},
+                            .target = &mgr_obj,
+                            .call = call});
+    };
+    m.Next_Btn_1 = &off_right("Next_Btn_1", "button_next", 150, "_Next_Btn_1");
+    GameObject& ok = off_right("Ok_Btn", "button_yes", 150, "Ok_Btn_Topping");
+    m.Ok_Btn = &ok;
+    stamps.Ok_Btn = &ok;
     // Next leads to the order check, which takes the burger from here.
-    auto& next = kit::button(s, "Next_Btn", ui.transform(), "button_next",
-                             {{1, 0}, {0, 110}, {170, 170}}, &mgr_obj, "Next_Btn_Pop_Up");
-    off_right(*next.game_object().get_component<RectTransform>(), 110);
-    m.Next_Btn = &next.game_object();
-    auto& del = kit::button(s, "Del_Btn", ui.transform(), "button_retry",
-                            {{0, 0}, {110, 110}, {130, 130}}, &zone, "RemoveLastItem");
-    del.game_object().set_active(false);
-    m.Del_Btn = &del.game_object();
+    m.Next_Btn = &off_right("Next_Btn", "button_next", 170, "Next_Btn_Pop_Up");
+    m.Del_Btn = &kit::button(s, ui,
+                             {.name = "Del_Btn",
+                              .sprite = "button_retry",
+                              .anchor = {0, 0},
+                              .at = {110, 110},
+                              .size = {130, 130},
+                              .shown = false,
+                              .target = &zone,
+                              .call = "RemoveLastItem"});
 
-    m.Level_No_Text =
-        &kit::text(s, "Level_No_Text", ui.transform(), "", {{0.5f, 1}, {0, -70}, {420, 80}}, 48);
-    m.Sell_Price_Text =
-        &kit::text(s, "Sell_Price_Text", ui.transform(), "", {{0, 1}, {330, -60}, {160, 60}}, 36);
-    GameObject& done = kit::image(s, "Level_Complete_Pop_Up", ui.transform(), "panel",
-                                  {{0.5f, 0.5f}, {}, {520, 390}})
-                           .game_object();
-    m.Panel_Next_Btn_Price_Text = &kit::text(s, "Panel_Next_Btn_Price_Text", done.transform(), "",
-                                             {{0.5f, 0.3f}, {}, {200, 60}}, 40);
+    m.Level_No_Text = &part<Text>(kit::text(s, ui,
+                                            {.name = "Level_No_Text",
+                                             .anchor = {0.5f, 1},
+                                             .at = {0, -70},
+                                             .size = {420, 80},
+                                             .font_size = 48}));
+    m.Sell_Price_Text = &part<Text>(kit::text(
+        s, ui, {.name = "Sell_Price_Text", .anchor = {0, 1}, .at = {330, -60}, .size = {160, 60}}));
+    GameObject& done =
+        kit::image(s, ui, {.name = "Level_Complete_Pop_Up", .sprite = "panel", .size = {520, 390}});
+    m.Panel_Next_Btn_Price_Text = &part<Text>(kit::text(s, done.transform(),
+                                                        {.name = "Panel_Next_Btn_Price_Text",
+                                                         .anchor = {0.5f, 0.3f},
+                                                         .size = {200, 60},
+                                                         .font_size = 40}));
     done.set_active(false);
     m.Level_Complete_Pop_Up = &done;
     add_coin_bar(s);

@@ -1,37 +1,57 @@
 // The retry screen: a round given up on starts again from the kitchen's first station.
 #include "game/scenes/kit/scene_registry.h"
-#include "game/scenes/kit/screen_parts.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/menus/Home_Btn.h"
 #include "game/shell/menus/Next_Btn.h"
 #include "game/shell/menus/Next_Btn_Effect.h"
 
 namespace {
 
-void build_retry(engine::Scene& s) {
-    game::kit::camera(s, 5, {0.65f, 0.9f, 0.84f, 1});
-    game::parts::backdrop(s, "selection_background");
-    engine::Transform& canvas = game::kit::canvas(s).transform();
-    game::parts::title(s, canvas, "Try again!");
+using namespace engine;
+using namespace game;
 
-    auto& box =
-        game::kit::image(s, "Retry_Box", canvas, "panel", {{0.5f, 0.5f}, {0, -40}, {560, 420}});
-    engine::Transform& b = box.transform();
-    game::parts::label(s, "Retry_Title", b, "Oops!", {{0.5f, 0.5f}, {0, 152}, {500, 60}}, 40);
-    game::kit::image(s, "Retry_Burger", b, "icon_burger", {{0.5f, 0.5f}, {0, 40}, {170, 153}});
-    game::kit::text(s, "Retry_Hint", b, "Every chef starts again sometimes!",
-                    {{0.5f, 0.5f}, {0, -65}, {500, 50}}, 26);
+void build_retry(Scene& s) {
+    kit::camera(s, {.background = {0.65f, 0.9f, 0.84f, 1}});
+    kit::background(s, {.sprite = "selection_background"});
+    Transform& canvas = kit::canvas(s).transform();
+    kit::title(s, canvas, "Try again!");
 
-    auto& retry = game::kit::button(s, "Retry_Btn", b, "button_retry",
-                                    {{0.5f, 0.5f}, {-100, -150}, {130, 130}});
-    auto& kitchen = retry.game_object().add_component<game::Next_Btn>();
-    kitchen.Scene_Name = "1_Machine_Selection";
-    retry.bind(retry.game_object(), "Next_Btn_");
-    retry.game_object().add_component<game::Next_Btn_Effect>();
+    Transform& b =
+        kit::image(s, canvas,
+                   {.name = "Retry_Box", .sprite = "panel", .at = {0, -40}, .size = {560, 420}})
+            .transform();
+    kit::label(s, b,
+               {.name = "Retry_Title",
+                .text = "Oops!",
+                .at = {0, 152},
+                .size = {500, 60},
+                .font_size = 40});
+    kit::image(
+        s, b, {.name = "Retry_Burger", .sprite = "icon_burger", .at = {0, 40}, .size = {170, 153}});
+    kit::text(s, b,
+              {.name = "Retry_Hint",
+               .text = "Every chef starts again sometimes!",
+               .at = {0, -65},
+               .size = {500, 50},
+               .font_size = 26});
 
-    auto& home =
-        game::kit::button(s, "Home_Btn", b, "button_home", {{0.5f, 0.5f}, {100, -150}, {130, 130}});
-    home.game_object().add_component<game::Home_Btn>();
-    home.bind(home.game_object(), "_Home_Btn_Selection");
+    GameObject& retry = kit::button(s, b,
+                                    {.name = "Retry_Btn",
+                                     .sprite = "button_retry",
+                                     .at = {-100, -150},
+                                     .size = {130, 130},
+                                     .call = "Next_Btn_"});
+    retry.add_component<Next_Btn>().Scene_Name = "1_Machine_Selection";
+    retry.add_component<Next_Btn_Effect>();
+
+    GameObject& home = kit::button(s, b,
+                                   {.name = "Home_Btn",
+                                    .sprite = "button_home",
+                                    .at = {100, -150},
+                                    .size = {130, 130},
+                                    .call = "_Home_Btn_Selection"});
+    home.add_component<Home_Btn>();
 }
 
 }  // namespace
