@@ -15,7 +15,8 @@
 #include "game/effects/downarrow.h"
 #include "game/scenes/kit/build_list.h"
 #include "game/scenes/kit/loading_panel.h"
-#include "game/scenes/kit/scene_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/menus/BackHome.h"
 #include "game/shell/menus/LoadScene.h"
 #include "game/shell/menus/LoadScene1.h"
@@ -87,7 +88,7 @@ TEST(MultiRezTest, EachAspectRowFitsTheCamera) {
         engine::Screen::set_size(row.w, row.h);
         Engine e;
         e.register_scene("S", [&row](Scene& s) {
-            engine::Camera& cam = game::kit::camera(s, 5);
+            engine::Camera& cam = game::kit::camera(s, {.size = 5});
             GameObject& black = s.create("Black");
             black.set_active(false);
             auto& fit = cam.game_object().add_component<game::MultiRez>();
@@ -96,9 +97,8 @@ TEST(MultiRezTest, EachAspectRowFitsTheCamera) {
             engine::Ref<engine::CanvasScaler>* slots[] = {&fit.canvasObj1, &fit.canvasObj2,
                                                           &fit.canvasObj3};
             for (int i = 0; i < 3; ++i) {
-                *slots[i] = game::kit::canvas(s, "C" + std::to_string(i))
-                                .game_object()
-                                .get_component<engine::CanvasScaler>();
+                *slots[i] = &game::kit::part<engine::CanvasScaler>(
+                    game::kit::canvas(s, {.name = "C" + std::to_string(i)}));
             }
         });
         e.start("S");
@@ -154,7 +154,7 @@ struct PanelTest : ::testing::Test {
     PanelTest() {
         fakes = &engine::Services::install_fakes();
         e.register_scene("From", [this](Scene& s) {
-            engine::Canvas& c = game::kit::canvas(s);
+            engine::GameObject& c = game::kit::canvas(s);
             panel = &game::add_loading_panel(s, c.transform());
         });
         e.register_scene("Target", [this](Scene&) { ++target_builds; });

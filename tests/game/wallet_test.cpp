@@ -21,7 +21,8 @@
 #include "game/effects/jellyeffect.h"
 #include "game/effects/niddle.h"
 #include "game/scenes/kit/coin_bar.h"
-#include "game/scenes/kit/scene_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/saved_keys.h"
 
@@ -222,7 +223,7 @@ TEST_F(WalletTest, FlyInTimeline) {
 TEST_F(WalletTest, RewardsStartUnderTheirObject) {
     start();
     engine::Scene& s = e.active_scene();
-    engine::Canvas& overlay = game::kit::canvas(s, "Overlay");
+    GameObject& overlay = game::kit::canvas(s, {.name = "Overlay"});
     struct Case {
         engine::Vec2 anchor;
         engine::Vec3 world;
@@ -230,9 +231,9 @@ TEST_F(WalletTest, RewardsStartUnderTheirObject) {
     const float half_width = 5.0f * 1280 / 720;
     for (const Case& c : {Case{{0.5f, 0.5f}, {0, 0, 0}}, Case{{1, 1}, {half_width, 5, 0}},
                           Case{{0, 0.5f}, {-half_width, 0, 0}}}) {
-        GameObject& b =
-            game::kit::image(s, "Reward", overlay.transform(), "coin", {c.anchor, {}, {10, 10}})
-                .game_object();
+        GameObject& b = game::kit::image(
+            s, overlay.transform(),
+            {.name = "Reward", .sprite = "coin", .anchor = c.anchor, .size = {10, 10}});
         engine::Vec3 w = game::coins::world_point(b);
         EXPECT_NEAR(engine::Vec3::distance(w, c.world), 0, 0.01) << c.anchor.x << "," << c.anchor.y;
     }

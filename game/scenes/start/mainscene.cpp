@@ -2,26 +2,38 @@
 // loading panel below brings in the hub; a tap (or the panel's timeout) drives on.
 #include "engine/audio/audio_source.h"
 #include "game/scenes/kit/loading_panel.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/start/Loading.h"
 #include "game/shell/start/MultiRez.h"
 
 namespace {
 
+using engine::GameObject;
 using engine::Scene;
+namespace kit = game::kit;
+
+struct Wheel {
+    const char* name;
+    float x;  // from the truck's middle
+};
+constexpr Wheel kWheels[] = {{"Back_Wheel", -1.3f}, {"Front_Wheel", 1.3f}};
 
 void build_mainscene(Scene& s) {
-    engine::Camera& cam = game::kit::camera(s, 5, {0.55f, 0.85f, 1.0f, 1});
+    engine::Camera& cam = kit::camera(s, {.background = {0.55f, 0.85f, 1.0f, 1}});
     cam.game_object().add_component<game::MultiRez>();
-    game::kit::sprite(s, "Road", "road", {0, -3.6f, 0});
-    game::kit::sprite(s, "Sun", "coin", {6.2f, 3.4f, 0})
-        .transform()
-        .set_local_scale({1.4f, 1.4f, 1});
+    kit::sprite(s, {.name = "Road", .sprite = "road", .at = {0, -3.6f, 0}});
+    kit::sprite(s,
+                {.name = "Sun", .sprite = "coin", .at = {6.2f, 3.4f, 0}, .scale = {1.4f, 1.4f, 1}});
 
-    engine::GameObject& truck =
-        game::kit::sprite(s, "Food_Truck", "food_truck", {0, 0.2f, 0}, nullptr, 2).game_object();
-    truck.transform().set_local_scale({1.5f, 1.5f, 1});
+    GameObject& truck = kit::sprite(s, {.name = "Food_Truck",
+                                        .sprite = "food_truck",
+                                        .at = {0, 0.2f, 0},
+                                        .scale = {1.5f, 1.5f, 1},
+                                        .order = 2});
+    // The engine runs from the moment the scene opens (Loading only bends its pitch), so this
+    // is a plain source that plays on awake, not a quiet kit one.
     auto& sound = truck.add_component<engine::AudioSource>();
     sound.clip = "Engine";
     sound.loop = true;
@@ -29,14 +41,16 @@ void build_mainscene(Scene& s) {
     auto& loading = s.create("Loading").add_component<game::Loading>();
     loading.SceneLoadTime = 1;
     loading.enginesound = &sound;
-    const float wheel_x[] = {-1.3f, 1.3f};
-    for (int i = 0; i < 2; ++i) {
-        auto& wheel = game::kit::sprite(s, i == 0 ? "Back_Wheel" : "Front_Wheel", "truck_wheel",
-                                        {wheel_x[i], -0.75f, 0}, &truck.transform(), 3);
-        loading.z[static_cast<std::size_t>(i)] = &wheel.game_object().add_component<game::Z>();
+    for (std::size_t i = 0; i < std::size(kWheels); ++i) {
+        GameObject& wheel = kit::sprite(s, {.name = kWheels[i].name,
+                                            .sprite = "truck_wheel",
+                                            .parent = &truck.transform(),
+                                            .at = {kWheels[i].x, -0.75f, 0},
+                                            .order = 3});
+        loading.z[i] = &wheel.add_component<game::Z>();
     }
 
-    engine::Canvas& ui = game::kit::canvas(s, "Loading_Canvas");
+    GameObject& ui = kit::canvas(s, {.name = "Loading_Canvas"});
     game::LoadingPanelSetup setup;
     setup.running = true;
     setup.compact = true;

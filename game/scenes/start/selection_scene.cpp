@@ -4,14 +4,19 @@
 #include <initializer_list>
 
 #include "engine/audio/audio_source.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/sound/UiBgSound_Controll.h"
 
 namespace {
 
-using game::kit::Place;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using game::kit::part;
+namespace kit = game::kit;
 
 struct Call {
     const char* operation;
@@ -26,20 +31,27 @@ struct PartyButton {
 };
 
 // A pill button with a white label; each press runs the calls on target in order.
-void party_button(engine::Scene& s, engine::Transform& parent, engine::GameObject& target,
-                  const PartyButton& pb, engine::Vec2 at) {
-    engine::Button& b =
-        game::kit::button(s, pb.name, parent, std::string("button_party_") + pb.colour,
-                          {{0.5f, 0.5f}, at, {210, 98}});
+void party_button(engine::Scene& s, Transform& parent, GameObject& target, const PartyButton& pb,
+                  Vec2 at) {
+    GameObject& b = kit::button(s, parent,
+                                {.name = pb.name,
+                                 .sprite = std::string("button_party_") + pb.colour,
+                                 .at = at,
+                                 .size = {210, 98}});
     for (const Call& c : pb.calls)
-        b.bind(target, c.operation, c.arg);
-    game::kit::text(s, std::string(pb.name) + " Label", b.transform(), pb.label,
-                    {{0.5f, 0.5f}, {0, 4}, {200, 80}}, 34, {1, 1, 1, 1});
+        part<engine::Button>(b).bind(target, c.operation, c.arg);
+    kit::text(s, b.transform(),
+              {.name = std::string(pb.name) + " Label",
+               .text = pb.label,
+               .at = {0, 4},
+               .size = {200, 80},
+               .font_size = 34,
+               .color = kit::kWhite});
 }
 
 constexpr float kRowStep = 230;
 
-void row(engine::Scene& s, engine::Transform& parent, engine::GameObject& target, float y,
+void row(engine::Scene& s, Transform& parent, GameObject& target, float y,
          std::initializer_list<PartyButton> buttons, float x = -2 * kRowStep) {
     for (const PartyButton& pb : buttons) {
         party_button(s, parent, target, pb, {x, y});
@@ -47,41 +59,71 @@ void row(engine::Scene& s, engine::Transform& parent, engine::GameObject& target
     }
 }
 
-void leave_button(engine::Scene& s, engine::Transform& parent, const char* name, const char* sprite,
-                  Place p, engine::GameObject& manager, const char* scene) {
-    engine::Button& b = game::kit::button(s, name, parent, sprite, p, &manager, "Click_s");
-    std::string next = scene;
-    b.add_listener([next] { engine::runtime().load_scene(next); });
+// The corner buttons that leave the party: a click sounds through the manager, then loads.
+struct Exit {
+    const char* name;
+    const char* sprite;
+    Vec2 anchor;
+    Vec2 at;
+    const char* scene;
+};
+const Exit kExits[] = {{"Home", "button_home", {0, 1}, {90, -180}, "0_0_Main_Scene"},
+                       {"Toys", "button_next", {1, 1}, {-90, -180}, "Mini_Games"}};
+
+void leave_button(engine::Scene& s, Transform& parent, const Exit& exit, GameObject& manager) {
+    GameObject& b = kit::button(s, parent,
+                                {.name = exit.name,
+                                 .sprite = exit.sprite,
+                                 .anchor = exit.anchor,
+                                 .at = exit.at,
+                                 .size = {120, 120},
+                                 .target = &manager,
+                                 .call = "Click_s"});
+    std::string next = exit.scene;
+    part<engine::Button>(b).add_listener([next] { engine::runtime().load_scene(next); });
 }
 
 void build_selection(engine::Scene& s) {
-    game::kit::camera(s, 5, {0.45f, 0.74f, 0.96f, 1});
-    game::kit::sprite(s, "Star Left", "star", {-6.6f, 2.6f, 0});
-    game::kit::sprite(s, "Star Right", "star", {6.6f, 2.6f, 0});
-    game::kit::sprite(s, "Coin Left", "coin", {-5.4f, 1.6f, 0});
-    game::kit::sprite(s, "Coin Right", "coin", {5.4f, 1.6f, 0});
+    kit::camera(s, {.background = {0.45f, 0.74f, 0.96f, 1}});
+    kit::sprite(s, {.name = "Star Left", .sprite = "star", .at = {-6.6f, 2.6f, 0}});
+    kit::sprite(s, {.name = "Star Right", .sprite = "star", .at = {6.6f, 2.6f, 0}});
+    kit::sprite(s, {.name = "Coin Left", .sprite = "coin", .at = {-5.4f, 1.6f, 0}});
+    kit::sprite(s, {.name = "Coin Right", .sprite = "coin", .at = {5.4f, 1.6f, 0}});
 
-    auto& manager = game::kit::add_sound_manager(s).game_object();
+    game::SoundManager_Own_Kv& sounds = kit::add_sound_manager(s);
+    GameObject& manager = sounds.game_object();
     // The bursts go off above the button stage, where the panel does not hide them.
     manager.transform().set_position({0, 1.2f, 0});
-    auto& effects = game::kit::add_sound_effect(s).game_object();
-    auto& helper = game::kit::add_sound_helper(s).game_object();
+    game::Sound_Effect& effect_player = kit::add_sound_effect(s);
+    GameObject& effects = effect_player.game_object();
+    game::SoundHalper& giggles = kit::add_sound_helper(s);
+    GameObject& helper = giggles.game_object();
 
-    engine::GameObject& music = s.create("BgMusic");
-    auto& tune = music.add_component<engine::AudioSource>();
-    tune.clip = "BgMusic";
-    tune.loop = true;
+    engine::AudioSource& tune = kit::sound(s, {.name = "BgMusic", .clip = "BgMusic", .loop = true});
     tune.volume = 0.3f;
-    tune.play_on_awake = false;
-    music.add_component<game::UiBgSound_Controll>();
+    tune.game_object().add_component<game::UiBgSound_Controll>();
 
-    engine::Canvas& c = game::kit::canvas(s);
-    engine::Transform& ui = c.transform();
-    game::kit::image(s, "Garland", ui, "party_garland", {{0.5f, 1}, {0, -55}, {1280, 110}});
-    game::kit::text(s, "Title", ui, "Party Time!", {{0.5f, 0.5f}, {0, 220}, {800, 110}}, 84);
-    game::kit::image(s, "Stage", ui, "panel", {{0.5f, 0.5f}, {0, -140}, {1230, 440}});
-    game::kit::text(s, "Stage Title", ui, "Tap to celebrate!", {{0.5f, 0.5f}, {0, 38}, {700, 70}},
-                    40, {1, 1, 1, 1});
+    Transform& ui = kit::canvas(s).transform();
+    kit::image(s, ui,
+               {.name = "Garland",
+                .sprite = "party_garland",
+                .anchor = {0.5f, 1},
+                .at = {0, -55},
+                .size = {1280, 110}});
+    kit::text(s, ui,
+              {.name = "Title",
+               .text = "Party Time!",
+               .at = {0, 220},
+               .size = {800, 110},
+               .font_size = 84});
+    kit::image(s, ui, {.name = "Stage", .sprite = "panel", .at = {0, -140}, .size = {1230, 440}});
+    kit::text(s, ui,
+              {.name = "Stage Title",
+               .text = "Tap to celebrate!",
+               .at = {0, 38},
+               .size = {700, 70},
+               .font_size = 40,
+               .color = kit::kWhite});
 
     // A giggle is one of the helper's sound objects; the rest of the row is the manager's.
     party_button(s, ui, helper, {"Giggle", "Giggle", "blue", {{"PlayBabyLaugh"}}},
@@ -115,10 +157,8 @@ void build_selection(engine::Scene& s) {
          {"Chop", "Chop", "green", {{"fruiteCut_Method"}}},
          {"Straw", "Straw", "pink", {{"strawAdd_Method"}}}});
 
-    leave_button(s, ui, "Home", "button_home", {{0, 1}, {90, -180}, {120, 120}}, manager,
-                 "0_0_Main_Scene");
-    leave_button(s, ui, "Toys", "button_next", {{1, 1}, {-90, -180}, {120, 120}}, manager,
-                 "Mini_Games");
+    for (const Exit& exit : kExits)
+        leave_button(s, ui, exit, manager);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // only for a finished video, a short-break button that dims the screen before an advert, the
 // timed advert with its countdown, and the no-internet notice.
 #include "game/scenes/kit/coin_bar.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/services/AdsGame.h"
 #include "game/services/CheckConnections.h"
 #include "game/services/LoadScreenWithNativeAd_Zr.h"
@@ -14,73 +15,92 @@ namespace game {
 namespace {
 
 using namespace engine;
-using kit::Place;
+using kit::part;
 
 constexpr int kVideoReward = 50;
 constexpr int kSecondsBetweenAdverts = 20;
 
-const Color kWhite{1, 1, 1, 1};
-
 // A full-screen sheet on its own canvas above the rest, hidden until a script shows it.
-Image& overlay(Scene& s, const std::string& canvas_name, const std::string& name,
-               const std::string& sprite, int sorting_order) {
-    Canvas& c = kit::canvas(s, canvas_name, sorting_order);
-    Image& sheet = kit::image(s, name, c.transform(), sprite, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
-    return sheet;
+GameObject& overlay(Scene& s, const std::string& canvas_name, const std::string& name,
+                    const std::string& sprite, int sorting_order) {
+    GameObject& c = kit::canvas(s, {.name = canvas_name, .order = sorting_order});
+    return kit::image(s, c.transform(),
+                      {.name = name, .sprite = sprite, .size = {1280, 720}, .shown = false});
 }
 
-Button& captioned(Scene& s, Transform& parent, const std::string& name, const std::string& sprite,
-                  const std::string& caption, float x) {
-    Button& b = kit::button(s, name, parent, sprite, {{0.5f, 0.5f}, {x, -150}, {150, 150}});
-    kit::text(s, name + "Caption", parent, caption, {{0.5f, 0.5f}, {x, -255}, {320, 44}}, 28,
-              kWhite);
+// A big button with its caption under it; a click calls `call` on the button itself.
+GameObject& captioned(Scene& s, Transform& parent, const std::string& name,
+                      const std::string& sprite, const std::string& caption, float x,
+                      const std::string& call) {
+    GameObject& b = kit::button(
+        s, parent,
+        {.name = name, .sprite = sprite, .at = {x, -150}, .size = {150, 150}, .call = call});
+    kit::text(s, parent,
+              {.name = name + "Caption",
+               .text = caption,
+               .at = {x, -255},
+               .size = {320, 44},
+               .font_size = 28,
+               .color = kit::kWhite});
     return b;
 }
 
 void build_ads_showcase(Scene& s) {
-    kit::camera(s, 5, {0.55f, 0.82f, 0.98f, 1});
-    SpriteRenderer& board = kit::sprite(s, "ShowcasePanel", "panel", {0, -0.4f, 0});
-    board.transform().set_local_scale({2.2f, 1.9f, 1});
-    kit::sprite(s, "Truck", "food_truck", {-6.6f, -3.4f, 0});
-    kit::sprite(s, "Sun", "sun", {6.9f, 3.2f, 0});
+    kit::camera(s, {.background = {0.55f, 0.82f, 0.98f, 1}});
+    kit::sprite(s, {.name = "ShowcasePanel",
+                    .sprite = "panel",
+                    .at = {0, -0.4f, 0},
+                    .scale = {2.2f, 1.9f, 1}});
+    kit::sprite(s, {.name = "Truck", .sprite = "food_truck", .at = {-6.6f, -3.4f, 0}});
+    kit::sprite(s, {.name = "Sun", .sprite = "sun", .at = {6.9f, 3.2f, 0}});
 
-    Canvas& ui = kit::canvas(s, "Canvas");
-    Transform& root = ui.transform();
-    kit::text(s, "ShowcaseTitle", root, "Watch & Win", {{0.5f, 0.5f}, {0, 230}, {600, 70}}, 54,
-              kWhite);
-    kit::image(s, "VideoCoin", root, "coin", {{0.5f, 0.5f}, {0, 70}, {140, 140}});
+    Transform& root = kit::canvas(s).transform();
+    kit::text(s, root,
+              {.name = "ShowcaseTitle",
+               .text = "Watch & Win",
+               .at = {0, 230},
+               .size = {600, 70},
+               .font_size = 54,
+               .color = kit::kWhite});
+    kit::image(s, root, {.name = "VideoCoin", .sprite = "coin", .at = {0, 70}, .size = {140, 140}});
 
     CoinBar bar = add_coin_bar(s);
 
-    Button& watch = captioned(s, root, "WatchVideo", "button_play", "Video: +50 coins", -200);
-    auto& rewarded = watch.game_object().add_component<RewardedAdAdapter>();
+    GameObject& watch =
+        captioned(s, root, "WatchVideo", "button_play", "Video: +50 coins", -200, "CallRewardedAd");
+    auto& rewarded = watch.add_component<RewardedAdAdapter>();
     rewarded.PlacementName = "FreeCoins";
     rewarded.bind(bar.handler->game_object(), "AddSimpleCoin", kVideoReward);
-    watch.bind(watch.game_object(), "CallRewardedAd");
 
-    Image& black = overlay(s, "FadeCanvas", "LoadingFaded", "fade_sheet", 90);
-    black.game_object().set_active(false);
-    Button& pause = captioned(s, root, "ShortBreak", "button_next", "Short break", 200);
-    auto& fader = pause.game_object().add_component<LoadingAdCaller>();
-    fader.loadingFaded = &black.game_object();
-    fader.blkImage = &black;
-    pause.bind(pause.game_object(), "LoadingAd");
+    GameObject& black = overlay(s, "FadeCanvas", "LoadingFaded", "fade_sheet", 90);
+    GameObject& pause =
+        captioned(s, root, "ShortBreak", "button_next", "Short break", 200, "LoadingAd");
+    auto& fader = pause.add_component<LoadingAdCaller>();
+    fader.loadingFaded = &black;
+    fader.blkImage = &part<Image>(black);
 
-    Canvas& ad_canvas = kit::canvas(s, "AdCanvas", 95);
-    Image& panel = kit::image(s, "AdPanel", ad_canvas.transform(), "panel",
-                              {{0.5f, 0.5f}, {0, 0}, {620, 260}});
-    Text& count =
-        kit::text(s, "AdText", panel.transform(), "", {{0.5f, 0.5f}, {0, 0}, {560, 80}}, 46);
+    GameObject& ad_canvas = kit::canvas(s, {.name = "AdCanvas", .order = 95});
+    GameObject& panel = kit::image(s, ad_canvas.transform(),
+                                   {.name = "AdPanel", .sprite = "panel", .size = {620, 260}});
+    GameObject& count =
+        kit::text(s, panel.transform(), {.name = "AdText", .size = {560, 80}, .font_size = 46});
     auto& timed = s.create("AdsGame").add_component<AdsGame>();
-    timed.adPanel = &panel.game_object();
-    timed.adText = &count;
+    timed.adPanel = &panel;
+    timed.adText = &part<Text>(count);
     timed.duration = kSecondsBetweenAdverts;
 
-    Image& notice = kit::image(s, "NoInternet", root, "panel", {{0.5f, 1}, {0, -330}, {420, 110}});
-    kit::text(s, "NoInternetText", notice.transform(), "No internet!",
-              {{0.5f, 0.5f}, {0, 0}, {380, 60}}, 34);
-    notice.game_object().set_active(false);
-    s.create("ConnectionCheck").add_component<CheckConnections>().obj = &notice.game_object();
+    GameObject& notice = kit::image(s, root,
+                                    {.name = "NoInternet",
+                                     .sprite = "panel",
+                                     .anchor = {0.5f, 1},
+                                     .at = {0, -330},
+                                     .size = {420, 110}});
+    kit::text(
+        s, notice.transform(),
+        {.name = "NoInternetText", .text = "No internet!", .size = {380, 60}, .font_size = 34});
+    // Out of sight until the connection check finds no internet.
+    notice.set_active(false);
+    s.create("ConnectionCheck").add_component<CheckConnections>().obj = &notice;
 
     s.create("NativeAdLoading").add_component<LoadScreenWithNativeAd_Zr>();
 }

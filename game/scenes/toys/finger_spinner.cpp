@@ -23,25 +23,23 @@
 #include "game/interaction/dg.h"
 #include "game/interaction/dg2.h"
 #include "game/interaction/dragcontainerScript.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/sound_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/menus/LoadScene1.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Scene;
-using engine::Vec2;
 using engine::Vec3;
+namespace kit = game::kit;
 
-// A piece on the counter: its sprite, a box to press and a kinematic body so the tray feels it.
-template <class T>
-T& piece(Scene& s, const char* name, const char* sprite, Vec3 at, Vec2 box, int order = 5) {
-    GameObject& o = game::kit::sprite(s, name, sprite, at, nullptr, order).game_object();
-    o.add_component<engine::BoxCollider2D>().set_size(box);
-    o.add_component<engine::Rigidbody2D>().set_body_type(engine::RigidbodyType2D::kinematic);
-    return o.add_component<T>();
-}
+// A piece on the counter: its sprite, a box to press and a kinematic body so the tray feels
+// it, drawn in front of the counter; the hint hands go in front of the pieces.
+constexpr int kOnCounter = 5;
+constexpr int kHands = 8;
 
 template <class T>
 T& boxed(T& p, float min_x, float max_x, float min_y, float max_y) {
@@ -52,38 +50,58 @@ T& boxed(T& p, float min_x, float max_x, float min_y, float max_y) {
     return p;
 }
 
+GameObject& hand(Scene& s, const char* name, Vec3 at) {
+    return kit::sprite(s, {.name = name, .sprite = "hint_hand", .at = at, .order = kHands});
+}
+
 void build_spinner_corner(Scene& s) {
-    GameObject& spinner =
-        game::kit::sprite(s, "Finger_Spinner_Toy", "finger_spinner", {0, 1.4f, 0}, nullptr, 3)
-            .game_object();
-    auto& mgr = s.create("Rotation_Manager").add_component<game::RotationManager>();
+    GameObject& spinner = kit::sprite(
+        s,
+        {.name = "Finger_Spinner_Toy", .sprite = "finger_spinner", .at = {0, 1.4f, 0}, .order = 3});
+    GameObject& mgr_obj = s.create("Rotation_Manager");
+    auto& mgr = mgr_obj.add_component<game::RotationManager>();
     mgr.object_to_be_rotated = &spinner;
     mgr.glPlFltDeltaLimit = 12;
     mgr.glPlFltDeltaReduce = 0.6f;
     mgr.glPlIntLapsBeforeStopping = 5;
 
-    engine::Canvas& c = game::kit::canvas(s);
+    engine::Transform& c = kit::canvas(s).transform();
     // Back to the toy box.
-    auto& back = game::kit::button(s, "Back_Btn", c.transform(), "button_home",
-                                   {{0, 1}, {80, -80}, {110, 110}});
-    back.game_object().add_component<game::LoadScene1>()._SceneName = "Mini_Games";
-    back.bind(back.game_object(), "LoadNextScene");
-    game::kit::button(s, "Zoom_In", c.transform(), "button_zoom_in",
-                      {{1, 1}, {-90, -90}, {120, 120}}, &mgr.game_object(), "zoom_in");
-    game::kit::button(s, "Zoom_Out", c.transform(), "button_zoom_out",
-                      {{1, 1}, {-90, -230}, {120, 120}}, &mgr.game_object(), "zoom_out");
+    kit::button(s, c,
+                {.name = "Back_Btn",
+                 .sprite = "button_home",
+                 .anchor = {0, 1},
+                 .at = {80, -80},
+                 .size = {110, 110},
+                 .call = "LoadNextScene"})
+        .add_component<game::LoadScene1>()
+        ._SceneName = "Mini_Games";
+    kit::button(s, c,
+                {.name = "Zoom_In",
+                 .sprite = "button_zoom_in",
+                 .anchor = {1, 1},
+                 .at = {-90, -90},
+                 .size = {120, 120},
+                 .target = &mgr_obj,
+                 .call = "zoom_in"});
+    kit::button(s, c,
+                {.name = "Zoom_Out",
+                 .sprite = "button_zoom_out",
+                 .anchor = {1, 1},
+                 .at = {-90, -230},
+                 .size = {120, 120},
+                 .target = &mgr_obj,
+                 .call = "zoom_out"});
 
     // Decorations that turn by themselves.
-    game::kit::sprite(s, "Sun", "sun", {-7.2f, 3.7f, 0}, nullptr, 1)
-        .game_object()
+    kit::sprite(s, {.name = "Sun", .sprite = "sun", .at = {-7.2f, 3.7f, 0}, .order = 1})
         .add_component<game::LoopRotate>();
-    game::kit::sprite(s, "Lucky_Star", "star", {-5.2f, 3.9f, 0}, nullptr, 1)
-        .game_object()
+    kit::sprite(s, {.name = "Lucky_Star", .sprite = "star", .at = {-5.2f, 3.9f, 0}, .order = 1})
         .add_component<game::Rotation>();
 
     // The roly-poly: twists while dragged, rights itself when let go.
-    GameObject& toy =
-        game::kit::sprite(s, "Roly_Poly", "roly_poly", {5.6f, 0.6f, 0}, nullptr, 4).game_object();
+    GameObject& toy = kit::sprite(
+        s, {.name = "Roly_Poly", .sprite = "roly_poly", .at = {5.6f, 0.6f, 0}, .order = 4});
     toy.add_component<engine::CircleCollider2D>().set_radius(0.8f);
     auto& body = toy.add_component<engine::Rigidbody2D>();
     body.set_gravity_scale(0);
@@ -93,8 +111,8 @@ void build_spinner_corner(Scene& s) {
     toy.add_component<game::Drag_Rotate>();
     toy.add_component<game::EulerGet>();
 
-    GameObject& tray =
-        game::kit::sprite(s, "Drop_Tray", "drop_tray", {-4.6f, 0.6f, 0}, nullptr, 2).game_object();
+    GameObject& tray = kit::sprite(
+        s, {.name = "Drop_Tray", .sprite = "drop_tray", .at = {-4.6f, 0.6f, 0}, .order = 2});
     auto& zone = tray.add_component<engine::BoxCollider2D>();
     zone.set_size({2.6f, 1.2f});
     zone.set_is_trigger(true);
@@ -102,62 +120,102 @@ void build_spinner_corner(Scene& s) {
 }
 
 void build_counter(Scene& s) {
-    game::kit::sprite(s, "Counter", "kitchen_counter", {0, -3.5f, 0}, nullptr, 0);
+    kit::sprite(s, {.name = "Counter", .sprite = "kitchen_counter", .at = {0, -3.5f, 0}});
     // Row of pieces that go back home.
-    piece<game::dg>(s, "Tomato", "tomato", {-7.6f, -2.8f, 0}, {1, 1});
-    piece<game::Meat_Drag_Burger>(s, "Meat", "meat_ball", {-6.1f, -2.8f, 0}, {1.1f, 1});
-    piece<game::Bottle_Drag_Burger>(s, "Sauce_Bottle", "sauce_bottle", {-4.6f, -2.9f, 0},
-                                    {0.7f, 1.5f});
-    auto& dough = piece<game::Dough_Making_Burger_Drag>(s, "Dough", "dough_ball", {-3.1f, -2.9f, 0},
-                                                        {1.1f, 0.9f});
-    dough.game_object().set_tag("drag_meat");
-    dough.transform().set_local_scale({0.9f, 0.8f, 1});
-    auto& patty =
-        piece<game::Petty_Fry_Burger_Drag>(s, "Patty", "patty", {-1.6f, -2.9f, 0}, {1.2f, 0.6f});
-    patty.game_object().set_tag("ready");
-    piece<game::Drag>(s, "Play_Coin", "coin", {-0.2f, -2.9f, 0}, {1.1f, 1.1f});
+    kit::piece(s, {.name = "Tomato",
+                   .sprite = "tomato",
+                   .at = {-7.6f, -2.8f, 0},
+                   .box = {1, 1},
+                   .order = kOnCounter})
+        .add_component<game::dg>();
+    kit::piece(s, {.name = "Meat",
+                   .sprite = "meat_ball",
+                   .at = {-6.1f, -2.8f, 0},
+                   .box = {1.1f, 1},
+                   .order = kOnCounter})
+        .add_component<game::Meat_Drag_Burger>();
+    kit::piece(s, {.name = "Sauce_Bottle",
+                   .sprite = "sauce_bottle",
+                   .at = {-4.6f, -2.9f, 0},
+                   .box = {0.7f, 1.5f},
+                   .order = kOnCounter})
+        .add_component<game::Bottle_Drag_Burger>();
+    GameObject& dough = kit::piece(s, {.name = "Dough",
+                                       .sprite = "dough_ball",
+                                       .at = {-3.1f, -2.9f, 0},
+                                       .box = {1.1f, 0.9f},
+                                       .scale = {0.9f, 0.8f, 1},
+                                       .order = kOnCounter});
+    dough.add_component<game::Dough_Making_Burger_Drag>();
+    dough.set_tag("drag_meat");
+    GameObject& patty = kit::piece(s, {.name = "Patty",
+                                       .sprite = "patty",
+                                       .at = {-1.6f, -2.9f, 0},
+                                       .box = {1.2f, 0.6f},
+                                       .order = kOnCounter});
+    patty.add_component<game::Petty_Fry_Burger_Drag>();
+    patty.set_tag("ready");
+    kit::piece(s, {.name = "Play_Coin",
+                   .sprite = "coin",
+                   .at = {-0.2f, -2.9f, 0},
+                   .box = {1.1f, 1.1f},
+                   .order = kOnCounter})
+        .add_component<game::Drag>();
 
     // Second row: a piece with a drop box, a free piece and a corner piece.
-    auto& ball = piece<game::Drag1>(s, "Toy_Ball", "squishy_ball", {-7.4f, -4.3f, 0}, {1, 1});
-    ball.game_object().set_tag("item");
-    auto& box = ball.game_object().add_component<game::dragcontainerScript>();
+    GameObject& ball = kit::piece(s, {.name = "Toy_Ball",
+                                      .sprite = "squishy_ball",
+                                      .at = {-7.4f, -4.3f, 0},
+                                      .box = {1, 1},
+                                      .order = kOnCounter});
+    ball.add_component<game::Drag1>();
+    ball.set_tag("item");
+    auto& box = ball.add_component<game::dragcontainerScript>();
     box.gx = -6;
     box.lx = -3;
     box.gy = 0;
     box.ly = 1.2f;
-    game::kit::sprite(s, "hands", "hint_hand", {-6.8f, -4.6f, 0}, nullptr, 8);
-    piece<game::Generate_Item_Drag>(s, "Cheese", "cheese_slice", {-5.2f, -4.3f, 0}, {1.2f, 0.8f});
-    auto& lettuce = piece<game::dg2>(s, "Lettuce", "lettuce", {1.3f, -3.6f, 0}, {1.2f, 0.9f});
-    lettuce.game_object().add_component<game::Own_drag_SCript>();
+    hand(s, "hands", {-6.8f, -4.6f, 0});
+    kit::piece(s, {.name = "Cheese",
+                   .sprite = "cheese_slice",
+                   .at = {-5.2f, -4.3f, 0},
+                   .box = {1.2f, 0.8f},
+                   .order = kOnCounter})
+        .add_component<game::Generate_Item_Drag>();
+    GameObject& lettuce = kit::piece(s, {.name = "Lettuce",
+                                         .sprite = "lettuce",
+                                         .at = {1.3f, -3.6f, 0},
+                                         .box = {1.2f, 0.9f},
+                                         .order = kOnCounter});
+    lettuce.add_component<game::dg2>();
+    lettuce.add_component<game::Own_drag_SCript>();
 
     // Right: two pieces that stay inside their boxes.
-    auto& beater = boxed(piece<game::Drag_Generic_Beater>(s, "Beater", "hand_beater",
-                                                          {4.0f, -3.5f, 0}, {0.8f, 1.6f}),
+    auto& beater = boxed(kit::piece(s, {.name = "Beater",
+                                        .sprite = "hand_beater",
+                                        .at = {4.0f, -3.5f, 0},
+                                        .box = {0.8f, 1.6f},
+                                        .order = kOnCounter})
+                             .add_component<game::Drag_Generic_Beater>(),
                          3.0f, 5.0f, -4.2f, -2.7f);
-    GameObject& beater_hand =
-        game::kit::sprite(s, "Hand_Beater", "hint_hand", {4.5f, -4.0f, 0}, nullptr, 8)
-            .game_object();
-    beater.Hand_Beater = &beater_hand;
-    auto& whirr = beater.game_object().add_component<engine::AudioSource>();
-    whirr.clip = "BeaterWhirr";
-    whirr.loop = true;
-    whirr.play_on_awake = false;
-    beater.Mix_s = &whirr;
-    GameObject& start_sound = s.create("Bitter_Sound");
-    start_sound.add_component<engine::AudioSource>().clip = "BeaterStart";
-    start_sound.set_active(false);  // switched on, it plays
-    beater.Bitter_Sound = &start_sound;
-    auto& bun = boxed(piece<game::Drag_Generic_Burger_Top>(s, "Bun_Top", "burger_bun_top",
-                                                           {7.2f, -3.4f, 0}, {2.4f, 1.3f}),
+    beater.Hand_Beater = &hand(s, "Hand_Beater", {4.5f, -4.0f, 0});
+    beater.Mix_s =
+        &kit::sound(s, {.clip = "BeaterWhirr", .on = &beater.game_object(), .loop = true});
+    engine::AudioSource& start =
+        kit::sound(s, {.name = "Bitter_Sound", .clip = "BeaterStart", .on_activation = true});
+    beater.Bitter_Sound = &start.game_object();  // switched on, it plays
+    auto& bun = boxed(kit::piece(s, {.name = "Bun_Top",
+                                     .sprite = "burger_bun_top",
+                                     .at = {7.2f, -3.4f, 0},
+                                     .box = {2.4f, 1.3f},
+                                     .order = kOnCounter})
+                          .add_component<game::Drag_Generic_Burger_Top>(),
                       6.3f, 8.0f, -4.3f, -2.7f);
-    GameObject& bun_hand =
-        game::kit::sprite(s, "Hand_Burger", "hint_hand", {7.8f, -3.9f, 0}, nullptr, 8)
-            .game_object();
-    bun.Hand_Burger = &bun_hand;
+    bun.Hand_Burger = &hand(s, "Hand_Burger", {7.8f, -3.9f, 0});
 }
 
 void build_finger_spinner(Scene& s) {
-    game::kit::camera(s, 5, {0.62f, 0.86f, 0.98f, 1});
+    kit::camera(s, {.background = {0.62f, 0.86f, 0.98f, 1}});
     build_spinner_corner(s);
     build_counter(s);
 }

@@ -1,18 +1,17 @@
 // A small room to try the coin wallet: buttons send coins and stars flying into the bars, and
 // the play button drops a burst of big coins to tap open.
-#include <tuple>
-
 #include "game/economy/Coin_Update.h"
 #include "game/economy/coin_events.h"
 #include "game/scenes/kit/coin_bar.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
-using kit::Place;
+using kit::part;
 
 // The showcase's buttons ask for their rewards the way other scenes' scripts do.
 class WalletShowcaseButton : public Component {
@@ -30,47 +29,75 @@ class WalletShowcaseButton : public Component {
     }
 };
 
-// A round button with a caption under it; a click calls `operation` on `target`, or on the
-// button itself when there is none.
-Button& labelled_button(Scene& s, Transform& parent, const std::string& name,
-                        const std::string& sprite, const std::string& caption, float x,
-                        const std::string& operation, GameObject* target = nullptr) {
-    Button& b = kit::button(s, name, parent, sprite, {{0.5f, 0.5f}, {x, -235}, {120, 120}});
-    b.bind(target ? *target : b.game_object(), operation);
-    kit::text(s, name + "Caption", parent, caption, {{0.5f, 0.5f}, {x, -318}, {220, 40}}, 26,
-              {1, 1, 1, 1});
+// The row of reward buttons: the coin and the star ask for their rewards themselves, the
+// other two have the wallet show its own.
+struct Reward {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    float x;
+    const char* call;
+    bool on_wallet;  // the click calls the wallet rather than the button
+};
+const Reward kRewards[] = {
+    {"CoinButton", "coin", "A coin", -330, "FlyCoin", false},
+    {"StarButton", "star", "A star", -110, "FlyStar", false},
+    {"BurstButton", "button_play", "Big coins", 110, "ShowLevelCompleteCoin", true},
+    {"TestCoinButton", "button_next", "Coin + star", 330, "TestCoin", true},
+};
+
+// A round button with a caption under it; a click calls the reward's call on `target`, or on
+// the button itself when there is none.
+GameObject& labelled_button(Scene& s, Transform& parent, const Reward& r,
+                            GameObject* target = nullptr) {
+    GameObject& b = kit::button(s, parent,
+                                {.name = r.name,
+                                 .sprite = r.sprite,
+                                 .at = {r.x, -235},
+                                 .size = {120, 120},
+                                 .target = target,
+                                 .call = r.call});
+    kit::text(s, parent,
+              {.name = std::string(r.name) + "Caption",
+               .text = r.caption,
+               .at = {r.x, -318},
+               .size = {220, 40},
+               .font_size = 26,
+               .color = kit::kWhite});
     return b;
 }
 
 void build_wallet_showcase(Scene& s) {
-    kit::camera(s, 5, {0.52f, 0.82f, 0.98f, 1});
-    SpriteRenderer& counter = kit::sprite(s, "ShowcasePanel", "panel", {0, -0.55f, 0});
-    counter.transform().set_local_scale({2.2f, 1.9f, 1});
-    kit::sprite(s, "BunLeft", "burger_bun_top", {-7.2f, -3.6f, 0});
-    kit::sprite(s, "BunRight", "burger_bun_bottom", {7.2f, -3.8f, 0});
+    kit::camera(s, {.background = {0.52f, 0.82f, 0.98f, 1}});
+    kit::sprite(s, {.name = "ShowcasePanel",
+                    .sprite = "panel",
+                    .at = {0, -0.55f, 0},
+                    .scale = {2.2f, 1.9f, 1}});
+    kit::sprite(s, {.name = "BunLeft", .sprite = "burger_bun_top", .at = {-7.2f, -3.6f, 0}});
+    kit::sprite(s, {.name = "BunRight", .sprite = "burger_bun_bottom", .at = {7.2f, -3.8f, 0}});
 
-    Canvas& ui = kit::canvas(s, "Canvas");
-    Transform& root = ui.transform();
-    kit::text(s, "ShowcaseTitle", root, "Coin Wallet", {{0.5f, 0.5f}, {0, 233}, {600, 70}}, 54,
-              {1, 1, 1, 1});
-    Text& saved = kit::text(s, "SavedBalance", root, "0", {{0.5f, 0.5f}, {0, 160}, {400, 50}}, 34);
+    Transform& root = kit::canvas(s).transform();
+    kit::text(s, root,
+              {.name = "ShowcaseTitle",
+               .text = "Coin Wallet",
+               .at = {0, 233},
+               .size = {600, 70},
+               .font_size = 54,
+               .color = kit::kWhite});
+    GameObject& saved = kit::text(
+        s, root,
+        {.name = "SavedBalance", .text = "0", .at = {0, 160}, .size = {400, 50}, .font_size = 34});
     auto& label = s.create("SavedBalanceLabel", &root).add_component<Coin_Update>();
-    label.Coin_Text = &saved;
+    label.Coin_Text = &part<Text>(saved);
 
     CoinBar bar = add_coin_bar(s);
     bar.handler->_SkillBarSkillSet = 4;
     GameObject& wallet = bar.handler->game_object();
 
-    for (auto [name, sprite, caption, x, op] :
-         {std::tuple{"CoinButton", "coin", "A coin", -330.0f, "FlyCoin"},
-          std::tuple{"StarButton", "star", "A star", -110.0f, "FlyStar"}})
-        labelled_button(s, root, name, sprite, caption, x, op)
-            .game_object()
-            .add_component<WalletShowcaseButton>();
-    labelled_button(s, root, "BurstButton", "button_play", "Big coins", 110,
-                    "ShowLevelCompleteCoin", &wallet);
-    labelled_button(s, root, "TestCoinButton", "button_next", "Coin + star", 330, "TestCoin",
-                    &wallet);
+    for (const Reward& r : kRewards) {
+        GameObject& b = labelled_button(s, root, r, r.on_wallet ? &wallet : nullptr);
+        if (!r.on_wallet) b.add_component<WalletShowcaseButton>();
+    }
 }
 
 }  // namespace
