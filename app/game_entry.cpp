@@ -12,9 +12,8 @@ void register_game(engine::Engine& engine) {
     register_scenes(engine);
     engine::use_sprite_sorting_for_pointer_hits();
     // A toolkit button remembers itself in the session before its message goes out.
-    engine::ToolkitButton::last_pressed_hook = [](engine::GameObject& button) {
-        GameManager1::Instance().Tk_2d_Obj = &button;
-    };
+    engine::ToolkitButton::set_last_pressed_hook(
+        engine, [](engine::GameObject& button) { GameManager1::Instance().Tk_2d_Obj = &button; });
 }
 
 engine::ScenarioHooks scenario_hooks(engine::Engine&, engine::FakeServices* fakes) {

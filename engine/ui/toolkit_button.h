@@ -1,8 +1,9 @@
 #pragma once
 // The sprite toolkit's world-space button, pressed through the collider on its object. A press
-// first tells the game which button was pressed last (the hook the game installs), then sends
-// the press message; the release after a press sends the release message. Messages are sent
-// by name to the target object, with the item number as argument when one is set.
+// first tells the game which button was pressed last (the hook the game installs on its
+// engine), then sends the press message; the release after a press sends the release message.
+// Messages are sent by name to the target object, with the item number as argument when one
+// is set.
 
 #include <functional>
 #include <optional>
@@ -15,8 +16,11 @@ namespace engine {
 class ToolkitButton : public Component {
     SNACK_CLASS(ToolkitButton)
   public:
-    // Called with the button's object on every press, before any message is sent.
-    static inline std::function<void(GameObject&)> last_pressed_hook;
+    using PressHook = std::function<void(GameObject&)>;
+    // Called with the button's object on every press of a button of that engine, before any
+    // message is sent; an empty function removes it. The engine keeps it, so a new engine
+    // starts with none.
+    static void set_last_pressed_hook(Engine& engine, PressHook hook);
 
     Ref<GameObject> target;
     std::string press_message;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "tests/engine/test_support.h"
 
@@ -101,6 +102,32 @@ TEST_F(ObjectTest, RefTestsFalseAfterDestroyAtEndOfFrame) {
     EXPECT_FALSE(obj);
     EXPECT_FALSE(comp);
     EXPECT_EQ(comp.get(), nullptr);
+}
+
+// Scripts keep handles in statics that outlive an engine: once the engine is gone they test
+// false, whether the object was in the scene, kept across scenes, hidden or a child.
+TEST(RefTest, HandlesTestFalseOnceTheirEngineIsGone) {
+    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<enginetest::Recorder>> scripts;
+    {
+        Engine other;
+        GameObject& plain = other.create_object("Plain");
+        GameObject& kept = other.create_object("Kept");
+        other.dont_destroy_on_load(kept);
+        GameObject& hidden = other.create_object("Hidden");
+        hidden.set_active(false);
+        GameObject& child = other.create_object("Child", &plain.transform());
+        for (GameObject* o : {&plain, &kept, &hidden, &child}) {
+            objects.emplace_back(o);
+            scripts.emplace_back(&o->add_component<enginetest::Recorder>());
+        }
+        for (auto& r : objects)
+            ASSERT_TRUE(r);
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_FALSE(objects[i]) << i;
+        EXPECT_EQ(scripts[i].get(), nullptr) << i;
+    }
 }
 
 TEST_F(ObjectTest, ComponentsAreFoundByTypeAndClassName) {

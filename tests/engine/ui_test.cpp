@@ -50,10 +50,7 @@ class UiTest : public ::testing::Test {
         journal.clear();
         Screen::set_size(1280, 720);
     }
-    void TearDown() override {
-        Screen::set_size(1280, 720);
-        ToolkitButton::last_pressed_hook = nullptr;
-    }
+    void TearDown() override { Screen::set_size(1280, 720); }
     void run(std::function<void(Scene&)> build) {
         e.register_scene("S", std::move(build));
         e.start("S");
@@ -363,7 +360,8 @@ TEST_F(UiTest, ToolkitButtonTellsTheHookBeforeSendingItsMessages) {
         tb->release_message = "Ping";
         tb->item_number = 4;
     });
-    ToolkitButton::last_pressed_hook = [](GameObject& o) { journal.push_back("last " + o.name()); };
+    ToolkitButton::set_last_pressed_hook(
+        e, [](GameObject& o) { journal.push_back("last " + o.name()); });
     tb->release();  // a release without a press sends nothing
     tb->on_mouse_down();
     tb->on_mouse_up();
@@ -381,6 +379,30 @@ TEST_F(UiTest, ToolkitButtonTellsTheHookBeforeSendingItsMessages) {
     tb->press();
     EXPECT_EQ(journal, std::vector<std::string>{"last Btn_Cheese"});
     EXPECT_TRUE(cap.contains("no target"));
+}
+
+// Each engine has its own hook: a button answers to the engine it lives in, even while a
+// newer engine runs, and an engine starts without one.
+TEST_F(UiTest, ToolkitButtonHookBelongsToItsEngine) {
+    auto note = [](const char* who) {
+        return [who](GameObject& o) { journal.push_back(std::string(who) + " " + o.name()); };
+    };
+    ToolkitButton& mine = e.create_object("Btn_Mine").add_component<ToolkitButton>();
+    ToolkitButton::set_last_pressed_hook(e, note("outer"));
+    {
+        Engine inner;
+        ToolkitButton& theirs = inner.create_object("Btn_Theirs").add_component<ToolkitButton>();
+        theirs.press();
+        EXPECT_TRUE(journal.empty());
+        ToolkitButton::set_last_pressed_hook(inner, note("inner"));
+        theirs.press();
+        mine.press();
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"inner Btn_Theirs", "outer Btn_Mine"}));
+    journal.clear();
+    ToolkitButton::set_last_pressed_hook(e, {});
+    mine.press();
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(UiTest, HitSourcePicksTheTopmostCatchingGraphic) {

@@ -17,6 +17,7 @@
 #include "game/kitchen/meat/Meat_Mixing_Spoon_Main.h"
 #include "game/kitchen/meat/rotation_Drag.h"
 #include "game/shell/session/GameManager1.h"
+#include "game/shell/session/fresh_start.h"
 
 using namespace engine;
 using namespace game;
@@ -58,7 +59,10 @@ struct MeatMachineScene : ::testing::Test {
     std::vector<GameObject*> meat;
     GameObject* grinding = nullptr;
 
-    explicit MeatMachineScene(int machine = 1) { start(machine); }
+    explicit MeatMachineScene(int machine = 1) {
+        start_statics_fresh();  // the piece count starts from nothing
+        start(machine);
+    }
     void start(int machine) {
         GameManager1::Instance()._G_Machine = machine;
         e.register_scene("2_Meat_Mixing", [this](Scene& s) { build(s); });
@@ -200,7 +204,7 @@ struct MeatSpoonScene : ::testing::Test {
     std::vector<GameObject*> bottles;
 
     MeatSpoonScene() {
-        Bottle_Coll::count = 0;
+        start_statics_fresh();
         e.register_scene("3_Meat_Mixing_Spoon", [this](Scene& s) { build(s); });
         e.register_scene("Elsewhere", [](Scene&) {});
     }

@@ -22,6 +22,7 @@
 #include "game/shell/menus/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/menus/Pause.h"
 #include "game/shell/session/GameManager1.h"
+#include "game/shell/session/fresh_start.h"
 #include "game/shell/session/saved_keys.h"
 
 namespace {
@@ -40,34 +41,26 @@ engine::Settings addresses() {
     return s;
 }
 
-void reset_session() {
-    GameManager1& gm = GameManager1::Instance();
-    gm._G_Machine = gm._G_Eat = gm._Generate = 0;
-    gm.clear_round_flags();
-    gm._G_Level_Scene = 0;
-}
-
 // A running engine in an empty scene "Here"; every scene the menus lead to exists (empty),
-// coins asked for are counted, and the device services are fakes.
+// coins asked for are counted, and the device services are fakes. The engine brings a fresh
+// session; the statics start fresh too.
 struct MenusTest : ::testing::Test {
     engine::Engine e;
     engine::FakeServices& fakes = engine::Services::install_fakes(addresses());
     std::vector<Vec3> coins;
 
     MenusTest() {
+        game::start_statics_fresh();
         for (const char* name :
              {"Here", "0_0_Main_Scene", "Main_Selection", "Final_Scene", "Weapons 2D",
               "1_Machine_Selection", "1_Fries_Making", "Coke_Making_1", "Level_Selection",
               "6_Burger_Topping", "Main_Page", "Mini_Games"})
             e.register_scene(name, [](engine::Scene&) {});
         e.start("Here");
-        reset_session();
         game::coins::set_generate_handler([this](Vec3 from) { coins.push_back(from); });
     }
-    ~MenusTest() override {
-        game::coins::set_generate_handler({});
-        reset_session();
-    }
+    // The handler points at this fixture.
+    ~MenusTest() override { game::coins::set_generate_handler({}); }
 
     void seconds(double s) {
         for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i)
@@ -356,7 +349,6 @@ TEST_F(MenusTest, PlayStartsLevelOneOnAFreshInstallElseOpensTheLevelMap) {
         EXPECT_EQ(game::Level_Selection::temp_level_No, c.temp_level);
         EXPECT_EQ(GameManager1::Instance()._G_Level_Scene, c.level_scene);
     }
-    game::Level_Selection::temp_level_No = 0;
 }
 
 TEST_F(MenusTest, MenuButtonsSoundLinksAndTheFoldOutRow) {

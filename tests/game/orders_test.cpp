@@ -10,6 +10,7 @@
 #include "game/kitchen/orders/Random_Order_Generated.h"
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/session/GameManager1.h"
+#include "game/shell/session/fresh_start.h"
 #include "game/shell/session/saved_keys.h"
 
 using namespace engine;
@@ -26,12 +27,11 @@ struct OrderScene : ::testing::Test {
     std::vector<std::string> buns{"bun_sesame", "bun_plain", "bun_brioche"};
 
     OrderScene() {
+        start_statics_fresh();
         e.register_scene("1_Machine_Selection", [](Scene&) {});
         e.register_scene("Level_1", [](Scene&) {});
         e.register_scene("levelSelection", [](Scene&) {});
         e.register_scene("Order_Scene", [this](Scene& s) { build(s); });
-        GameManager1& gm = GameManager1::Instance();
-        gm._G_Order_Mode = gm._G_Level_Scene = gm.Level_Text = 0;
         e.start("Order_Scene");
     }
     SpriteRenderer* board(Scene& s, const char* name) {

@@ -16,7 +16,7 @@
 #include "game/kitchen/patty/Trey_Petty_Btn.h"
 #include "game/kitchen/station_steps.h"
 #include "game/scenes/kit/scene_registry.h"
-#include "game/shell/session/GameManager1.h"
+#include "game/shell/session/fresh_start.h"
 
 using namespace engine;
 using namespace game;
@@ -25,18 +25,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+// A fresh run: the engine brings a new session, and the stations' counts start fresh.
 struct Stations : ::testing::Test {
     Engine e;
 
     Stations() {
+        start_statics_fresh();
         for (const char* name : {"4_Petty_Making", "5_Petty_Frying"})
             e.register_scene(name, SceneRegistry::all().at(name));
-    }
-    // The session outlives the test: leave its drag slot and last button as a fresh run has.
-    ~Stations() override {
-        GameManager1& gm = GameManager1::Instance();
-        gm.is_old_position = {};
-        gm.Tk_2d_Obj.reset();
     }
     void open(const char* scene) {
         e.start(scene);
@@ -155,7 +151,6 @@ TEST_F(Stations, OilBottleReturnsAfterTheFirstAndSecondPattyOnly) {
             patties[i] = &p;
         }
     });
-    Plate_Petty_Coll::count = 0;
     e.start("Rig");
     const bool comes_back[] = {true, true, false};
     for (std::size_t i = 0; i < 3; ++i) {

@@ -23,6 +23,7 @@
 #include "game/scenes/kit/scene_registry.h"
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/session/GameManager1.h"
+#include "game/shell/session/fresh_start.h"
 
 using namespace engine;
 using namespace game;
@@ -34,14 +35,9 @@ constexpr double kFrame = 1.0 / 60;
 struct Topping : ::testing::Test {
     Engine e;
 
-    Topping() { e.register_scene("6_Burger_Topping", SceneRegistry::all().at("6_Burger_Topping")); }
-    ~Topping() override {
-        GameManager1& gm = GameManager1::Instance();
-        gm._Generate = 0;
-        gm._G_Level_Scene = 0;
-        gm._G_Order_Mode = 0;
-        gm.Tk_2d_Obj.reset();
-        level_selection::temp_level_value = 0;
+    Topping() {
+        start_statics_fresh();
+        e.register_scene("6_Burger_Topping", SceneRegistry::all().at("6_Burger_Topping"));
     }
     void open() {
         e.start("6_Burger_Topping");

@@ -3,11 +3,23 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
 namespace game {
 
+// Held by the engine, the session goes when the engine goes, and the next engine makes a new
+// one with the start values.
+struct GameManager1::Holder : engine::Module {
+    GameManager1 session;
+};
+
 GameManager1& GameManager1::Instance() {
-    static GameManager1* instance = new GameManager1();  // lives until the process ends
-    return *instance;
+    if (engine::Engine::has_current())
+        return engine::Engine::current().ensure_module<Holder>().session;
+    SNACK_ERROR("the session was asked for with no engine running; a stand-in answers");
+    static GameManager1 stand_in;
+    return stand_in;
 }
 
 std::optional<engine::Value> GameManager1::field(const std::string& name) const {

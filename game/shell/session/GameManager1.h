@@ -1,6 +1,7 @@
 #pragma once
 // The session record: flags and counters that carry one cooking round from scene to scene.
-// One instance, made on first use, never saved and never reset as a whole.
+// The running engine keeps one, made on first use: it lasts as long as that engine (the
+// whole run in the game, one test in the tests), is never saved and never reset as a whole.
 
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ namespace game {
 
 class GameManager1 {
   public:
+    // The running engine's session. With no engine running it is an error line and a stand-in
+    // that belongs to no engine, so nothing written there reaches a later engine's session.
     static GameManager1& Instance();
 
     // Where the piece being dragged was when the pointer went down on it (one slot: one
@@ -41,6 +44,7 @@ class GameManager1 {
     GameManager1& operator=(const GameManager1&) = delete;
 
   private:
+    struct Holder;  // the engine module that owns the session
     GameManager1() = default;
 };
 
