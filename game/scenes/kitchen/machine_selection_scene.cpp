@@ -3,46 +3,68 @@
 
 #include "engine/ui/image.h"
 #include "game/kitchen/meat/Machine_Selection.h"
-#include "game/scenes/kit/meat_scene_parts.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
+using game::kit::part;
 
 void build_machine_selection(Scene& s) {
-    Canvas& ui = meat::kitchen(s);
-    meat::ensure_order_card();
+    GameObject& ui = room::kitchen(s);
+    room::ensure_order_card();
 
-    GameObject& btn_machine =
-        kit::sprite(s, "Button_Machine", "grinder_body", {-3.2f, -0.9f, 0}, nullptr, 2)
-            .game_object();
-    kit::sprite(s, "Button_Machine_Red", "red_button", {0, -0.3f, 0}, &btn_machine.transform(), 3);
-    GameObject& crank_machine =
-        kit::sprite(s, "Crank_Machine", "grinder_body", {3.2f, -0.9f, 0}, nullptr, 2).game_object();
-    kit::sprite(s, "Crank_Machine_Handle", "crank_handle", {2.2f, 0.1f, 0},
-                &crank_machine.transform(), 3)
-        .game_object()
-        .transform()
-        .set_local_euler_angles({0, 0, 60});
+    GameObject& btn_machine = kit::sprite(
+        s,
+        {.name = "Button_Machine", .sprite = "grinder_body", .at = {-3.2f, -0.9f, 0}, .order = 2});
+    kit::sprite(s, {.name = "Button_Machine_Red",
+                    .sprite = "red_button",
+                    .parent = &btn_machine.transform(),
+                    .at = {0, -0.3f, 0},
+                    .order = 3});
+    GameObject& crank_machine = kit::sprite(
+        s, {.name = "Crank_Machine", .sprite = "grinder_body", .at = {3.2f, -0.9f, 0}, .order = 2});
+    GameObject& handle = kit::sprite(s, {.name = "Crank_Machine_Handle",
+                                         .sprite = "crank_handle",
+                                         .parent = &crank_machine.transform(),
+                                         .at = {2.2f, 0.1f, 0},
+                                         .order = 3});
+    handle.transform().set_local_euler_angles({0, 0, 60});
     for (GameObject* m : {&btn_machine, &crank_machine})
-        kit::sprite(s, "Lid", "grinder_lid", {0, 1.65f, 0}, &m->transform(), 3);
+        kit::sprite(s, {.name = "Lid",
+                        .sprite = "grinder_lid",
+                        .parent = &m->transform(),
+                        .at = {0, 1.65f, 0},
+                        .order = 3});
 
     GameObject& chooser = s.create("Machine_Selection");
     auto& sel = chooser.add_component<Machine_Selection>();
+    // A big see-through button over a machine, picking it.
     auto choice = [&](const char* name, float x, int machine) {
-        Button& b = kit::button(s, name, ui.transform(), "", {{0.5f, 0.5f}, {x, -60}, {360, 420}},
-                                &chooser, "Machine_Btn", machine);
-        b.game_object().get_component<Image>()->color = {1, 1, 1, 0};
-        return &b.game_object();
+        GameObject& b = kit::button(s, ui.transform(),
+                                    {.name = name,
+                                     .at = {x, -60},
+                                     .size = {360, 420},
+                                     .target = &chooser,
+                                     .call = "Machine_Btn",
+                                     .arg = machine});
+        part<Image>(b).color = {1, 1, 1, 0};
+        return &b;
     };
     sel._Machine_Btn = choice("_Machine_Btn", -230, 1);
     sel._Machine_Handle = choice("_Machine_Handle", 230, 2);
     // Right of the order card in the top left corner.
-    kit::text(s, "Title", ui.transform(), "Pick a meat machine!",
-              {{0.5f, 1}, {300, -110}, {620, 90}}, 48);
+    kit::text(s, ui.transform(),
+              {.name = "Title",
+               .text = "Pick a meat machine!",
+               .anchor = {0.5f, 1},
+               .at = {300, -110},
+               .size = {620, 90},
+               .font_size = 48});
 }
 
 }  // namespace

@@ -15,14 +15,17 @@
 #include "game/kitchen/meat/Meat_Collider.h"
 #include "game/kitchen/meat/Meat_Mixing_Burger_Main.h"
 #include "game/kitchen/meat/rotation_Drag.h"
-#include "game/scenes/kit/meat_scene_parts.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/sound_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
+using game::kit::part;
 
 constexpr Vec3 kMachine{-2.0f, -0.6f, 0};
 // The set-aside lid rests on the counter left of the machine (machine-local).
@@ -34,24 +37,39 @@ ToolkitButton& press_box(GameObject& o, Vec2 size, GameObject& target, const cha
     auto& box = o.add_component<BoxCollider2D>();
     box.set_size(size);
     box.set_enabled(on);
-    auto& b = o.add_component<ToolkitButton>();
-    b.target = &target;
-    b.press_message = press;
-    b.release_message = release;
+    auto& b = kit::touch(o, {.target = &target, .press = press, .release = release});
     b.set_enabled(on);
     return b;
 }
 
+// A looping sound object that stays hidden and sounds while a step has it switched on.
+GameObject& cue(Scene& s, const char* name, const char* clip) {
+    AudioSource& src =
+        kit::sound(s, {.name = name, .clip = clip, .loop = true, .on_activation = true});
+    return src.game_object();
+}
+
+// A hint hand of the machine scene; it stands still.
+GameObject& still_hint(Scene& s, const char* name, Vec3 at, bool shown = false) {
+    return kit::hint(s, {.name = name, .at = at, .order = 60, .bob = false, .shown = shown});
+}
+
 // The bar under the machine: a back and a fill image, hidden at first.
-GameObject& bar(Scene& s, Canvas& ui, const char* name, Ref<Image>& fill) {
-    Image& back = kit::image(s, name, ui.transform(), "bar_back", {{0.5f, 1}, {0, -80}, {560, 70}});
-    Image& f =
-        kit::image(s, "LoadingBar", back.transform(), "bar_fill", {{0.5f, 0.5f}, {}, {560, 70}});
-    f.fill_method = FillMethod::horizontal;
-    f.set_fill_amount(0);
-    fill = &f;
-    back.game_object().set_active(false);
-    return back.game_object();
+GameObject& bar(Scene& s, GameObject& ui, const char* name, Ref<Image>& fill) {
+    GameObject& back = kit::image(s, ui.transform(),
+                                  {.name = name,
+                                   .sprite = "bar_back",
+                                   .anchor = {0.5f, 1},
+                                   .at = {0, -80},
+                                   .size = {560, 70}});
+    GameObject& f = kit::image(s, back.transform(),
+                               {.name = "LoadingBar", .sprite = "bar_fill", .size = {560, 70}});
+    auto& fill_image = part<Image>(f);
+    fill_image.fill_method = FillMethod::horizontal;
+    fill_image.set_fill_amount(0);
+    fill = &fill_image;
+    back.set_active(false);
+    return back;
 }
 
 AnimationClip grinding() {
@@ -70,11 +88,17 @@ AnimationClip grinding() {
 GameObject& grinding_anim(Scene& s, Meat_Mixing_Burger_Main& m) {
     GameObject& anim = s.create("Meat_Anim");
     anim.transform().set_position(kMachine);
-    kit::sprite(s, "Churn", "minced_meat", {0, 0.7f, 0}, &anim.transform(), 4);
-    kit::sprite(s, "Heap", "minced_meat", {3.4f, -1.3f, 0}, &anim.transform(), 4)
-        .game_object()
-        .transform()
-        .set_local_scale({0.2f, 0.2f, 1});
+    kit::sprite(s, {.name = "Churn",
+                    .sprite = "minced_meat",
+                    .parent = &anim.transform(),
+                    .at = {0, 0.7f, 0},
+                    .order = 4});
+    kit::sprite(s, {.name = "Heap",
+                    .sprite = "minced_meat",
+                    .parent = &anim.transform(),
+                    .at = {3.4f, -1.3f, 0},
+                    .scale = {0.2f, 0.2f, 1},
+                    .order = 4});
     auto& a = anim.add_component<Animator>();
     a.add_state("grind", grinding());
     a.keep_state_on_disable = true;
@@ -84,18 +108,52 @@ GameObject& grinding_anim(Scene& s, Meat_Mixing_Burger_Main& m) {
     return anim;
 }
 
+// A piece of meat on the tray and its copy that shows inside the jug once it is dropped in.
+struct Meat {
+    GameObject& piece;
+    Meat_Collider& into_jug;
+    GameObject& inside;
+};
+
+Meat meat(Scene& s, int i) {
+    auto fi = static_cast<float>(i);
+    GameObject& p = kit::piece(s, {.name = "Meat_" + std::to_string(i + 1),
+                                   .sprite = "meat_ball",
+                                   .at = {3.0f + 1.2f * fi, -2.6f, 0},
+                                   .box = {1.1f, 1},
+                                   .order = 8,
+                                   .touchable = false});
+    p.set_tag("meat");
+    p.add_component<Meat_Drag_Burger>();
+    auto& c = p.add_component<Meat_Collider>();
+    GameObject& inside = kit::sprite(
+        s, {.name = "Active_Meat_" + std::to_string(i + 1),
+            .sprite = "meat_ball",
+            .at = kMachine + Vec3{-0.45f + 0.45f * fi, 0.45f + 0.2f * static_cast<float>(i % 2), 0},
+            .scale = {0.7f, 0.7f, 1},
+            .order = 3,
+            .shown = false});
+    return {p, c, inside};
+}
+
 // A machine with its lid on top and the set-aside lid (hidden) beside it.
 template <class Off, class On>
 On& machine(Scene& s, const char* name, GameObject*& root, const char* lid_off, const char* lid_on,
             Meat_Mixing_Burger_Main& m, GameObject& cap_hint, GameObject& meat_hint) {
-    root = &kit::sprite(s, name, "grinder_body", kMachine, nullptr, 2).game_object();
-    GameObject& lid =
-        kit::sprite(s, lid_off, "grinder_lid", {0, 1.55f, 0}, &root->transform(), 6).game_object();
+    root = &kit::sprite(s, {.name = name, .sprite = "grinder_body", .at = kMachine, .order = 2});
+    GameObject& lid = kit::sprite(s, {.name = lid_off,
+                                      .sprite = "grinder_lid",
+                                      .parent = &root->transform(),
+                                      .at = {0, 1.55f, 0},
+                                      .order = 6});
     auto& off = lid.add_component<Off>();
     press_box(lid, {1.9f, 0.7f}, lid, "Cap_Close_Btn_Machine", "", true);
-    GameObject& aside =
-        kit::sprite(s, lid_on, "grinder_lid", kLidAside, &root->transform(), 6).game_object();
-    aside.set_active(false);
+    GameObject& aside = kit::sprite(s, {.name = lid_on,
+                                        .sprite = "grinder_lid",
+                                        .parent = &root->transform(),
+                                        .at = kLidAside,
+                                        .order = 6,
+                                        .shown = false});
     auto& on = aside.add_component<On>();
     press_box(aside, {1.9f, 0.7f}, aside, "Cap_Open_btnn", "", false);
     off.close_cap = on.Close_Cap = &lid;
@@ -107,60 +165,41 @@ On& machine(Scene& s, const char* name, GameObject*& root, const char* lid_off, 
 }
 
 void build_meat_mixing(Scene& s) {
-    Canvas& ui = meat::kitchen(s);
+    GameObject& ui = room::kitchen(s);
     GameObject& main_obj = s.create("Meat_Mixing_Burger_Main");
     // Filled in below; awake (which shows the chosen machine) runs when the scene is built.
     auto& m = main_obj.add_component<Meat_Mixing_Burger_Main>();
     m.LoadingTime = 0.25f;
 
-    GameObject& jug = s.create("jug_coll");
-    jug.transform().set_position(kMachine + Vec3{0, 0.8f, 0});
-    auto& jug_zone = jug.add_component<BoxCollider2D>();
-    jug_zone.set_size({1.6f, 1.3f});
-    jug_zone.set_is_trigger(true);
+    kit::zone(s, {.name = "jug_coll", .at = kMachine + Vec3{0, 0.8f, 0}, .size = {1.6f, 1.3f}});
 
     // The tray of meat and the copies that show inside the jug.
-    kit::sprite(s, "Tray", "tray", {4.2f, -2.9f, 0}, nullptr, 1);
-    GameObject& meat_hint = meat::hint(s, "Meat_Indication", {4.6f, -3.1f, 0}, false);
-    auto& drop = meat::sound(s, "Meat_Drop", "Meat_Drop", false);
+    kit::sprite(s, {.name = "Tray", .sprite = "tray", .at = {4.2f, -2.9f, 0}, .order = 1});
+    GameObject& meat_hint = still_hint(s, "Meat_Indication", {4.6f, -3.1f, 0});
+    AudioSource& drop = kit::sound(s, {.name = "Meat_Drop", .clip = "Meat_Drop"});
     for (int i = 0; i < 3; ++i) {
-        float x = 3.0f + 1.2f * static_cast<float>(i);
-        GameObject& p =
-            kit::sprite(s, "Meat_" + std::to_string(i + 1), "meat_ball", {x, -2.6f, 0}, nullptr, 8)
-                .game_object();
-        p.set_tag("meat");
-        p.add_component<BoxCollider2D>().set_size({1.1f, 1});
-        p.get_component<BoxCollider2D>()->set_enabled(false);
-        p.add_component<Rigidbody2D>().set_body_type(RigidbodyType2D::kinematic);
-        p.add_component<Meat_Drag_Burger>();
-        auto& c = p.add_component<Meat_Collider>();
-        GameObject& inside =
-            kit::sprite(s, "Active_Meat_" + std::to_string(i + 1), "meat_ball",
-                        kMachine + Vec3{-0.45f + 0.45f * static_cast<float>(i),
-                                        0.45f + 0.2f * static_cast<float>(i % 2), 0},
-                        nullptr, 3)
-                .game_object();
-        inside.transform().set_local_scale({0.7f, 0.7f, 1});
-        inside.set_active(false);
-        c.Active_Meat = &inside;
-        c.Meat_Indi = &meat_hint;
-        c.Drag_s = &drop;
-        m.Trey_Meat.push_back(&p);
-        m.Active_Meat.push_back(&inside);
+        Meat p = meat(s, i);
+        p.into_jug.Active_Meat = &p.inside;
+        p.into_jug.Meat_Indi = &meat_hint;
+        p.into_jug.Drag_s = &drop;
+        m.Trey_Meat.push_back(&p.piece);
+        m.Active_Meat.push_back(&p.inside);
     }
 
     GameObject& cap_hint =
-        meat::hint(s, "Cap_Close_Indication", kMachine + Vec3{0.6f, 1.3f, 0}, true);
-    m.cap_open_indi =
-        &meat::hint(s, "Cap_Open_Indi", kMachine + kLidAside + Vec3{0.5f, -0.4f, 0}, false);
-    m.Vo_Add_meat = &meat::sound(s, "Vo_Add_meat", "Vo_Add_meat", false);
-    m.Vo_Put_on_cap = &meat::sound(s, "Vo_Put_on_cap", "Vo_Put_on_cap", false);
-    m.Vo_press_machine_btn = &meat::sound(s, "Vo_press_machine_btn", "Vo_press_machine_btn", false);
-    m.Vo_rotate_the_handle = &meat::sound(s, "Vo_rotate_the_handle", "Vo_rotate_the_handle", false);
-    m.Grinding_Sound = &meat::sound(s, "Grinding_Sound", "Meat_Grinding", true, true).game_object();
+        still_hint(s, "Cap_Close_Indication", kMachine + Vec3{0.6f, 1.3f, 0}, true);
+    m.cap_open_indi = &still_hint(s, "Cap_Open_Indi", kMachine + kLidAside + Vec3{0.5f, -0.4f, 0});
+    auto voice = [&](const char* clip) { return &kit::sound(s, {.name = clip, .clip = clip}); };
+    m.Vo_Add_meat = voice("Vo_Add_meat");
+    m.Vo_Put_on_cap = voice("Vo_Put_on_cap");
+    m.Vo_press_machine_btn = voice("Vo_press_machine_btn");
+    m.Vo_rotate_the_handle = voice("Vo_rotate_the_handle");
+    m.Grinding_Sound = &cue(s, "Grinding_Sound", "Meat_Grinding");
     GameObject& anim = grinding_anim(s, m);
     m.Meat_Anim = &anim;
-    m.Next_Btn = &meat::next_button(s, ui, "3_Meat_Mixing_Spoon");
+    m.Next_Btn = &kit::next_button(
+        s, ui.transform(),
+        {.scene = "3_Meat_Mixing_Spoon", .anchor = {1, 0.5f}, .at = {200, 0}, .size = {150, 150}});
 
     // The push-button machine.
     GameObject* btn_root = nullptr;
@@ -169,16 +208,18 @@ void build_meat_mixing(Scene& s) {
         meat_hint);
     m.Machine_Btn = btn_root;
     m.Btn_Machine_Cap_Open = btn_on.Open_Cap;
-    GameObject& red =
-        kit::sprite(s, "Machine_Btn_Red", "red_button", {0, -0.35f, 0}, &btn_root->transform(), 7)
-            .game_object();
+    GameObject& red = kit::sprite(s, {.name = "Machine_Btn_Red",
+                                      .sprite = "red_button",
+                                      .parent = &btn_root->transform(),
+                                      .at = {0, -0.35f, 0},
+                                      .order = 7});
     press_box(red, {1.1f, 0.9f}, main_obj, "Btn_Machine_Down", "Btn_Machine_Up", false);
     // Only the button waits for the lid; its box is there from the start.
-    red.get_component<BoxCollider2D>()->set_enabled(true);
+    part<BoxCollider2D>(red).set_enabled(true);
     m.Machine_Btn_Red = &red;
     btn_on.Machine_Btn_Click = &red;
     m.Machine_Btn_Indication =
-        &meat::hint(s, "Machine_Btn_Indication", kMachine + Vec3{0.5f, -0.9f, 0}, false);
+        &still_hint(s, "Machine_Btn_Indication", kMachine + Vec3{0.5f, -0.9f, 0});
     btn_on.Machine_Btn_Indication = m.Machine_Btn_Indication;
     m.Loading_Bar_for_Btn_Machine = &bar(s, ui, "Loading_Bar_for_Btn_Machine", m.LoadingBar);
 
@@ -190,7 +231,11 @@ void build_meat_mixing(Scene& s) {
     m.Cap_Open = crank_on.Open_Cap;
     GameObject& handle = s.create("Handle_Rotate", &crank_root->transform());
     handle.transform().set_local_position({1.6f, -0.2f, 0});
-    kit::sprite(s, "Crank", "crank_handle", {0.7f, 0, 0}, &handle.transform(), 7);
+    kit::sprite(s, {.name = "Crank",
+                    .sprite = "crank_handle",
+                    .parent = &handle.transform(),
+                    .at = {0.7f, 0, 0},
+                    .order = 7});
     auto& handle_box = handle.add_component<BoxCollider2D>();
     handle_box.set_size({3.2f, 3.2f});
     handle_box.set_enabled(false);
@@ -201,12 +246,11 @@ void build_meat_mixing(Scene& s) {
     crank.Loading_Bar_All_Item = m.Loading_Bar_All_Item;
     crank.Active_Meat = m.Active_Meat;
     crank.Meat_Anim = &anim;
-    m.Rotate_indication =
-        &meat::hint(s, "Rotate_indication", kMachine + Vec3{2.6f, 0.4f, 0}, false);
+    m.Rotate_indication = &still_hint(s, "Rotate_indication", kMachine + Vec3{2.6f, 0.4f, 0});
     crank.Rotate_Indication = m.Rotate_indication;
     crank.Next_Btn = m.Next_Btn;
-    crank.Rotate_s = &meat::sound(s, "Rotate_s", "Meat_Crank", true, true).game_object();
-    crank.Rotate_s_2 = &meat::sound(s, "Rotate_s_2", "Meat_Grinding", true, true).game_object();
+    crank.Rotate_s = &cue(s, "Rotate_s", "Meat_Crank");
+    crank.Rotate_s_2 = &cue(s, "Rotate_s_2", "Meat_Grinding");
 }
 
 }  // namespace

@@ -14,52 +14,46 @@
 #include "game/kitchen/meat/Meat_Anim_Cmp.h"
 #include "game/kitchen/meat/Meat_Mixing_Spoon_Main.h"
 #include "game/kitchen/meat/Onion_Coll.h"
-#include "game/scenes/kit/meat_scene_parts.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/sound_kit.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
+using game::kit::part;
 
 constexpr Vec3 kBowl{1.0f, -2.4f, 0};
 // The onion bowl's slot, below the bowl: tipped, it lies over the bowl; sent 10 units right,
 // it is off the screen.
 constexpr Vec3 kOnionSlot{0.2f, -4.3f, 0};
 
-BoxCollider2D& zone(Scene& s, const char* name, Vec3 at, Vec2 size, Transform* parent = nullptr) {
-    GameObject& o = s.create(name, parent);
-    o.transform().set_local_position(at);
-    auto& z = o.add_component<BoxCollider2D>();
-    z.set_size(size);
-    z.set_is_trigger(true);
-    return z;
+// A hint hand; the meat stations' hands stand still.
+GameObject& still_hint(Scene& s, const std::string& name, Vec3 at, bool shown = false) {
+    return kit::hint(s, {.name = name, .at = at, .order = 60, .bob = false, .shown = shown});
 }
 
-// A piece to carry: its sprite, a box (off unless `on`) and a kinematic body.
-GameObject& carried(Scene& s, const std::string& name, const char* sprite, Vec3 at, Vec2 box,
-                    bool on, Transform* parent = nullptr) {
-    GameObject& o = kit::sprite(s, name, sprite, at, parent, 320).game_object();
-    auto& b = o.add_component<BoxCollider2D>();
-    b.set_size(box);
-    b.set_enabled(on);
-    o.add_component<Rigidbody2D>().set_body_type(RigidbodyType2D::kinematic);
-    return o;
+// A sound object that stays hidden and plays each time a step switches it on.
+GameObject& cue(Scene& s, const std::string& name, const char* clip) {
+    AudioSource& src = kit::sound(s, {.name = name, .clip = clip, .on_activation = true});
+    return src.game_object();
 }
 
 // A pinch of seasoning on the meat, tinted.
 GameObject& pinch(Scene& s, const std::string& name, Vec3 at, Color tint) {
-    auto& r = kit::sprite(s, name, "onion_bits", at, nullptr, 260);
-    r.color = tint;
-    r.game_object().set_active(false);
-    return r.game_object();
+    GameObject& o = kit::sprite(
+        s, {.name = name, .sprite = "onion_bits", .at = at, .order = 260, .shown = false});
+    part<SpriteRenderer>(o).color = tint;
+    return o;
 }
 
 // The shaker tipped over the bowl, shaking for two seconds before it goes.
 GameObject& pouring(Scene& s, const std::string& name, const char* sprite) {
-    GameObject& o =
-        kit::sprite(s, name, sprite, kBowl + Vec3{0.6f, 2.2f, 0}, nullptr, 330).game_object();
+    GameObject& o = kit::sprite(
+        s, {.name = name, .sprite = sprite, .at = kBowl + Vec3{0.6f, 2.2f, 0}, .order = 330});
     AnimationClip c;
     c.name = "pour";
     c.add(AnimatedProperty::rotation_z, {{0, 140},
@@ -91,66 +85,81 @@ AnimationClip mixing() {
 }
 
 void build_spoon(Scene& s) {
-    Canvas& ui = meat::kitchen(s);
+    GameObject& ui = room::kitchen(s);
     auto& main = s.create("Meat_Mixing_Spoon_Main").add_component<Meat_Mixing_Spoon_Main>();
-    main.Add_Salt = &meat::sound(s, "Add_Salt", "Vo_Add_Salt", false);
-    main.Add_Onion = &meat::sound(s, "Add_Onion", "Vo_Add_Onion", false);
-    main.Add_Ingrediants = &meat::sound(s, "Add_Ingrediants", "Vo_Add_Ingrediants", false);
-    main.Next_Btn = &meat::next_button(s, ui, "4_Petty_Making");
+    main.Add_Salt = &kit::sound(s, {.name = "Add_Salt", .clip = "Vo_Add_Salt"});
+    main.Add_Onion = &kit::sound(s, {.name = "Add_Onion", .clip = "Vo_Add_Onion"});
+    main.Add_Ingrediants =
+        &kit::sound(s, {.name = "Add_Ingrediants", .clip = "Vo_Add_Ingrediants"});
+    main.Next_Btn = &kit::next_button(
+        s, ui.transform(),
+        {.scene = "4_Petty_Making", .anchor = {1, 0.5f}, .at = {200, 0}, .size = {150, 150}});
 
-    GameObject& bowl = kit::sprite(s, "bowl", "mixing_bowl", kBowl, nullptr, 280).game_object();
-    GameObject& meat =
-        kit::sprite(s, "Meat_In_Bowl", "minced_meat", kBowl + Vec3{0, 0.75f, 0}, nullptr, 250)
-            .game_object();
+    GameObject& bowl =
+        kit::sprite(s, {.name = "bowl", .sprite = "mixing_bowl", .at = kBowl, .order = 280});
+    GameObject& meat = kit::sprite(s, {.name = "Meat_In_Bowl",
+                                       .sprite = "minced_meat",
+                                       .at = kBowl + Vec3{0, 0.75f, 0},
+                                       .order = 250});
     // Where the shakers are emptied (over the bowl) and, later, the bowl itself.
-    BoxCollider2D& bowl_zone = zone(s, "Bowl_Coll", kBowl + Vec3{0, 2, 0}, {3, 2});
-    zone(s, "up_Layer", kBowl + Vec3{0, 0.3f, 0}, {3, 1.4f});
+    GameObject& bowl_zone =
+        kit::zone(s, {.name = "Bowl_Coll", .at = kBowl + Vec3{0, 2, 0}, .size = {3, 2}});
+    kit::zone(s, {.name = "up_Layer", .at = kBowl + Vec3{0, 0.3f, 0}, .size = {3, 1.4f}});
 
     // The mixing bar, shown once everything is in.
-    Image& back = kit::image(s, "Loading_Panel", ui.transform(), "bar_back",
-                             {{0.5f, 1}, {0, -80}, {560, 70}});
-    Image& front = kit::image(s, "Bar_Panel_Front", back.transform(), "bar_fill",
-                              {{0.5f, 0.5f}, {}, {560, 70}});
-    front.fill_method = FillMethod::horizontal;
+    GameObject& back = kit::image(s, ui.transform(),
+                                  {.name = "Loading_Panel",
+                                   .sprite = "bar_back",
+                                   .anchor = {0.5f, 1},
+                                   .at = {0, -80},
+                                   .size = {560, 70}});
+    // The fill grows from the bar's left end.
+    GameObject& front = kit::image(s, back.transform(),
+                                   {.name = "Bar_Panel_Front",
+                                    .sprite = "bar_fill",
+                                    .at = {-280, 0},
+                                    .size = {560, 70},
+                                    .pivot = {0, 0.5f}});
+    part<Image>(front).fill_method = FillMethod::horizontal;
     AnimationClip fill;
     fill.name = "fill";
     fill.add(AnimatedProperty::scale_x, {{0, 0}, {4, 1}});
-    auto& bar_anim = front.game_object().add_component<Animator>();
+    auto& bar_anim = front.add_component<Animator>();
     bar_anim.add_state("fill", fill);
     bar_anim.keep_state_on_disable = true;
     bar_anim.set_enabled(false);
     front.transform().set_local_scale({0, 1, 1});
-    front.game_object().get_component<RectTransform>()->pivot = {0, 0.5f};
-    front.game_object().get_component<RectTransform>()->anchored_position = {-280, 0};
-    back.game_object().set_active(false);
-    main.Loading_Panel = &back.game_object();
+    back.set_active(false);
+    main.Loading_Panel = &back;
 
     // The beater, asleep until the onion is in, with its head that mixes.
-    GameObject& beater = carried(s, "Beater", "hand_beater", {5.2f, 0.6f, 0}, {0.9f, 1.7f}, false);
+    GameObject& beater = kit::piece(s, {.name = "Beater",
+                                        .sprite = "hand_beater",
+                                        .at = {5.2f, 0.6f, 0},
+                                        .box = {0.9f, 1.7f},
+                                        .order = 320,
+                                        .touchable = false});
     auto& drag = beater.add_component<Drag_Generic_Beater>();
     drag.min_x = kBowl.x - 1.2f;
     drag.max_x = kBowl.x + 1.4f;
     drag.min_y = kBowl.y + 0.7f;
     drag.max_y = kBowl.y + 3.3f;
-    GameObject& head = s.create("bitter_collider", &beater.transform());
-    head.transform().set_local_position({0, -0.55f, 0});
-    head.add_component<BoxCollider2D>().set_size({0.4f, 0.4f});
-    head.get_component<BoxCollider2D>()->set_is_trigger(true);
+    GameObject& head = kit::zone(s, {.name = "bitter_collider",
+                                     .parent = &beater.transform(),
+                                     .at = {0, -0.55f, 0},
+                                     .size = {0.4f, 0.4f}});
     auto& mixer = head.add_component<Bitter_Coll>();
     head.add_component<Bitter_Up_Layer>();
-    GameObject& beater_hint = meat::hint(s, "Beater_Indication", {5.7f, 0.1f, 0}, false);
+    GameObject& beater_hint = still_hint(s, "Beater_Indication", {5.7f, 0.1f, 0});
     drag.Hand_Beater = &beater_hint;
-    main.Beater_Mixing_Hand =
-        &meat::hint(s, "Beater_Mixing_Hand", kBowl + Vec3{1.2f, 0.2f, 0}, false);
-    auto& mix_s = beater.add_component<AudioSource>();
-    mix_s.clip = "Meat_Mix";
-    mix_s.loop = true;
-    mix_s.play_on_awake = false;
-    GameObject& start_s = meat::sound(s, "Bitter_Sound", "Meat_Beater_Start", true).game_object();
+    main.Beater_Mixing_Hand = &still_hint(s, "Beater_Mixing_Hand", kBowl + Vec3{1.2f, 0.2f, 0});
+    AudioSource& mix_s = kit::sound(s, {.clip = "Meat_Mix", .on = &beater, .loop = true});
+    GameObject& start_s = cue(s, "Bitter_Sound", "Meat_Beater_Start");
 
-    GameObject& anim =
-        kit::sprite(s, "Meat_Anim", "minced_meat", kBowl + Vec3{0, 0.75f, 0}, nullptr, 250)
-            .game_object();
+    GameObject& anim = kit::sprite(s, {.name = "Meat_Anim",
+                                       .sprite = "minced_meat",
+                                       .at = kBowl + Vec3{0, 0.75f, 0},
+                                       .order = 250});
     auto& anim_a = anim.add_component<Animator>();
     anim_a.add_state("mix", mixing());
     anim_a.keep_state_on_disable = true;
@@ -163,31 +172,38 @@ void build_spoon(Scene& s) {
     drag.Current_Meat = mixer.Current_Meat = &meat;
     drag.Meat_Anim = mixer.Meat_Anim = &anim;
     drag.Bitter_Sound = mixer.Bitter_Sound = &start_s;
-    drag.Bar_Panel_Front = mixer.Bar_Panel_Front = &front.game_object();
+    drag.Bar_Panel_Front = mixer.Bar_Panel_Front = &front;
     drag.Mix_s = mixer.Mix_s = &mix_s;
 
     // The onion bowl waits off-screen in its slot until both shakers are empty.
     GameObject& slot = s.create("Onion_Slot");
     slot.transform().set_position(kOnionSlot);
-    GameObject& onion =
-        carried(s, "Onion_Bowl", "onion_bowl", {10, 0, 0}, {1.7f, 0.9f}, false, &slot.transform());
+    GameObject& onion = kit::piece(s, {.name = "Onion_Bowl",
+                                       .sprite = "onion_bowl",
+                                       .parent = &slot.transform(),
+                                       .at = {10, 0, 0},
+                                       .box = {1.7f, 0.9f},
+                                       .order = 320,
+                                       .touchable = false});
     onion.add_component<Bottle_Drag_Burger>();
     auto& oc = onion.add_component<Onion_Coll>();
     oc._Game_Object = "Onion_Bowl";
     oc._Col_Game_Object = "Bowl_Coll";
-    for (std::size_t i = 0; i < 3; ++i) {
-        auto& bit = kit::sprite(s, "Onion", "onion_bits",
-                                {-0.45f + 0.45f * static_cast<float>(i), 0.25f, 0},
-                                &onion.transform(), 321);
-        oc.Onion_in_Bowl[i] = &bit.game_object();
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        oc.Onion_in_Bowl[i] =
+            &kit::sprite(s, {.name = "Onion",
+                             .sprite = "onion_bits",
+                             .parent = &onion.transform(),
+                             .at = {-0.45f + 0.45f * static_cast<float>(i), 0.25f, 0},
+                             .order = 321});
     for (std::size_t i = 0; i < 6; ++i) {
         float x = -1.0f + 0.4f * static_cast<float>(i);
-        auto& bit =
-            kit::sprite(s, "Onion_In_Meat", "onion_bits",
-                        kBowl + Vec3{x, 0.8f + 0.15f * static_cast<float>(i % 2), 0}, nullptr, 262);
-        bit.game_object().set_active(false);
-        oc.Onion_in_Bowl_Main[i] = &bit.game_object();
+        oc.Onion_in_Bowl_Main[i] =
+            &kit::sprite(s, {.name = "Onion_In_Meat",
+                             .sprite = "onion_bits",
+                             .at = kBowl + Vec3{x, 0.8f + 0.15f * static_cast<float>(i % 2), 0},
+                             .order = 262,
+                             .shown = false});
     }
     auto& shower = onion.add_component<ParticleSystem>();
     shower.main.play_on_awake = false;
@@ -198,8 +214,7 @@ void build_spoon(Scene& s) {
     shower.main.gravity_modifier = 0.3f;
     shower.emission.rate_over_time = 30;
     oc.Onion_P2 = &shower;
-    oc.Current_Indication =
-        &meat::hint(s, "Onion_Indication", kOnionSlot + Vec3{0.5f, -0.3f, 0}, false);
+    oc.Current_Indication = &still_hint(s, "Onion_Indication", kOnionSlot + Vec3{0.5f, -0.3f, 0});
     oc.Next_Indication = &beater_hint;
     oc.Next_item_BoxCollider = &beater;
     main.Onion_Bowl = &onion;
@@ -215,7 +230,12 @@ void build_spoon(Scene& s) {
     Bottle_Coll* prev = nullptr;
     for (std::size_t i = 0; i < 2; ++i) {
         const auto& k = shakers[i];
-        GameObject& b = carried(s, k.name, k.sprite, k.at, {0.9f, 1.7f}, i == 0);
+        GameObject& b = kit::piece(s, {.name = k.name,
+                                       .sprite = k.sprite,
+                                       .at = k.at,
+                                       .box = {0.9f, 1.7f},
+                                       .order = 320,
+                                       .touchable = i == 0});
         b.add_component<Bottle_Drag_Burger>();
         auto& c = b.add_component<Bottle_Coll>();
         c._Game_Object = k.name;
@@ -223,13 +243,12 @@ void build_spoon(Scene& s) {
         c.Active_Anim = &pouring(s, std::string(k.name) + "_Pour", k.sprite);
         c.Active_Item = &pinch(s, std::string(k.name) + "_In_Bowl",
                                kBowl + Vec3{-0.5f + 1.0f * static_cast<float>(i), 1.0f, 0}, k.tint);
-        c.Current_Indication = &meat::hint(s, std::string(k.name) + "_Indication",
+        c.Current_Indication = &still_hint(s, std::string(k.name) + "_Indication",
                                            k.at + Vec3{0.4f, -0.5f, 0}, i == 0);
         c.indication_image = c.Current_Indication;
-        c.Bowl_coll = &bowl_zone.game_object();
+        c.Bowl_coll = &bowl_zone;
         c.bowl = &bowl;
-        c.Sound_S =
-            &meat::sound(s, std::string(k.name) + "_Sound", "Meat_Pour", true).game_object();
+        c.Sound_S = &cue(s, std::string(k.name) + "_Sound", "Meat_Pour");
         if (prev) {
             prev->Next_item_BoxCollider = &b;
             prev->Next_Indication = c.Current_Indication;

@@ -11,28 +11,44 @@
 #include "game/kitchen/orders/ingredients.h"
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/loading_panel.h"
-#include "game/scenes/kit/scene_kit.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 #include "game/shell/menus/MianScene_script.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
+using game::kit::part;
 
-// Five ingredient sprites stacked on a board, named as the order maker expects.
-std::array<SpriteRenderer*, 5> ingredient_column(Scene& s, GameObject& board,
-                                                 const std::array<std::string, 5>& names,
-                                                 int order) {
-    std::array<SpriteRenderer*, 5> out{};
+using R = Random_Order_Generated;
+using Display = engine::Ref<SpriteRenderer> R::*;
+
+// A board's five rows, bun first, each named after (and wired to) the order maker's field.
+struct Rows {
+    std::array<const char*, 5> names;
+    std::array<Display, 5> fields;
+};
+constexpr Rows kBoard{{"Burger", "Vegetable", "Cheese", "Souce", "Capsicum"},
+                      {&R::Burger, &R::Vegetable, &R::Cheese, &R::Souce, &R::Capsicum}};
+constexpr Rows kBoardR{{"Burger_R", "Vegetable_R", "Cheese_R", "Souce_R", "Capsicum_R"},
+                       {&R::Burger_R, &R::Vegetable_R, &R::Cheese_R, &R::Souce_R, &R::Capsicum_R}};
+constexpr Rows kPage{{"burger_p", "vagitable_p", "chesse_p", "souce_p", "capsicum_p"},
+                     {&R::burger_p, &R::vagitable_p, &R::chesse_p, &R::souce_p, &R::capsicum_p}};
+
+// Five ingredient sprites stacked on a board; the maker gives them their pictures.
+void ingredient_column(Scene& s, R& maker, GameObject& board, const Rows& rows, int order) {
     for (std::size_t i = 0; i < 5; ++i) {
         // The board's rows are 0.68 units apart about its centre; a bun is taller than a layer.
-        out[i] = &kit::sprite(s, names[i], "", {0, 1.36f - 0.68f * static_cast<float>(i), 0},
-                              &board.transform(), order);
         float scale = i == 0 ? 0.6f : 1.0f;
-        out[i]->game_object().transform().set_local_scale({scale, scale, 1});
+        GameObject& row = kit::sprite(s, {.name = rows.names[i],
+                                          .parent = &board.transform(),
+                                          .at = {0, 1.36f - 0.68f * static_cast<float>(i), 0},
+                                          .scale = {scale, scale, 1},
+                                          .order = order});
+        maker.*rows.fields[i] = &part<SpriteRenderer>(row);
     }
-    return out;
 }
 
 AnimationClip ringing() {
@@ -52,8 +68,8 @@ AnimationClip page_up() {
 }
 
 void build_order_scene(Scene& s) {
-    kit::camera(s, 5, {0.98f, 0.9f, 0.75f, 1});
-    kit::background(s, "kitchen_background");
+    kit::camera(s, {.background = {0.98f, 0.9f, 0.75f, 1}});
+    kit::background(s, {.sprite = "kitchen_background"});
 
     // The order maker comes first: the order must be drawn before the manager records it.
     auto& maker = s.create("Order_Maker").add_component<Random_Order_Generated>();
@@ -63,32 +79,21 @@ void build_order_scene(Scene& s) {
     maker.Souce_Change = ingredients::sauces();
     maker.Capsicum_Change = ingredients::capsicums();
 
-    using Display = engine::Ref<SpriteRenderer> Random_Order_Generated::*;
-    using Column = std::array<Display, 5>;
-    // A board of five ingredient sprites, each named after (and wired to) the maker's field.
-    auto column = [&](GameObject& on, const std::array<std::string, 5>& names, const Column& fields,
-                      int order) {
-        auto sprites = ingredient_column(s, on, names, order);
-        for (std::size_t i = 0; i < 5; ++i)
-            maker.*fields[i] = sprites[i];
-    };
     auto board_at = [&](const char* name, float x) -> GameObject& {
-        GameObject& b = kit::sprite(s, name, "order_board", {x, 0.2f, 0}).game_object();
+        GameObject& b = kit::sprite(s, {.name = name, .sprite = "order_board", .at = {x, 0.2f, 0}});
         b.add_component<BoxCollider2D>().set_size({3.6f, 4.6f});
         return b;
     };
-    using R = Random_Order_Generated;
     GameObject& board = board_at("Pop_All_Item", -4.6f);
-    column(board, {"Burger", "Vegetable", "Cheese", "Souce", "Capsicum"},
-           {&R::Burger, &R::Vegetable, &R::Cheese, &R::Souce, &R::Capsicum}, 2);
+    ingredient_column(s, maker, board, kBoard, 2);
     GameObject& board_r = board_at("Pop_All_Item_R", 4.6f);
-    column(board_r, {"Burger_R", "Vegetable_R", "Cheese_R", "Souce_R", "Capsicum_R"},
-           {&R::Burger_R, &R::Vegetable_R, &R::Cheese_R, &R::Souce_R, &R::Capsicum_R}, 2);
-    GameObject& page =
-        kit::sprite(s, "orderPage", "order_page", {0, 0.2f, 0}, nullptr, 5).game_object();
-    page.transform().set_local_scale({0, 0, 1});
-    column(page, {"burger_p", "vagitable_p", "chesse_p", "souce_p", "capsicum_p"},
-           {&R::burger_p, &R::vagitable_p, &R::chesse_p, &R::souce_p, &R::capsicum_p}, 6);
+    ingredient_column(s, maker, board_r, kBoardR, 2);
+    GameObject& page = kit::sprite(s, {.name = "orderPage",
+                                       .sprite = "order_page",
+                                       .at = {0, 0.2f, 0},
+                                       .scale = {0, 0, 1},
+                                       .order = 5});
+    ingredient_column(s, maker, page, kPage, 6);
     auto& page_anim = page.add_component<Animator>();
     page_anim.add_state("show", page_up());
     page_anim.set_enabled(false);
@@ -99,21 +104,20 @@ void build_order_scene(Scene& s) {
     GameObject& hub = s.create("Hub");
     auto& hub_script = hub.add_component<MianScene_script>();
     hub_script.Level_To_Load = {"6_Burger_Topping"};
-    GameObject& hint =
-        kit::sprite(s, "indicater", "hint_hand", {1.4f, -2.2f, 0}, nullptr, 8).game_object();
-    hub_script.indicater = &hint;
+    hub_script.indicater = &kit::sprite(
+        s, {.name = "indicater", .sprite = "hint_hand", .at = {1.4f, -2.2f, 0}, .order = 8});
 
     // The telephone rings until it is answered.
-    GameObject& phone =
-        kit::sprite(s, "Telephone", "telephone", {0, -2.6f, 0}, nullptr, 4).game_object();
+    GameObject& phone = kit::sprite(
+        s, {.name = "Telephone", .sprite = "telephone", .at = {0, -2.6f, 0}, .order = 4});
     phone.add_component<BoxCollider2D>().set_size({2.2f, 2.0f});
     phone.add_component<Animator>().add_state("ring", ringing());
     auto& ring = phone.add_component<AudioSource>();
     ring.clip = "Ring";
     ring.loop = true;
     ring.play_on_awake = true;
-    GameObject& waves =
-        kit::sprite(s, "Sound_Layer", "sound_waves", {0, -1.3f, 0}, nullptr, 4).game_object();
+    GameObject& waves = kit::sprite(
+        s, {.name = "Sound_Layer", .sprite = "sound_waves", .at = {0, -1.3f, 0}, .order = 4});
 
     GameObject& ctrl = s.create("Order_Controller");
     ctrl.add_component<AudioSource>().clip = "PhoneAnswer";
@@ -125,25 +129,31 @@ void build_order_scene(Scene& s) {
     order.Telephone_s = &ring;
     order.orderPage = &page;
     order.Sound_Layer = &waves;
-    auto& button = phone.add_component<ToolkitButton>();
-    button.target = &ctrl;
-    button.press_message = "Telephone_func";
+    kit::touch(phone, {.target = &ctrl, .press = "Telephone_func"});
 
-    Canvas& ui = kit::canvas(s);
-    GameObject& level = kit::button(s, "LeveL_Mbl", ui.transform(), "button_play",
-                                    {{1, 0}, {-110, 110}, {150, 150}}, &ctrl, "Play_scene")
-                            .game_object();
-    order.LeveL_Mbl = &level;
-    kit::button(s, "Hidden_Btn", ui.transform(), "", {{0, 1}, {60, -60}, {100, 100}}, &ctrl,
-                "Hidden_Btn_F")
-        .game_object()
-        .get_component<Image>()
-        ->color = {1, 1, 1, 0};
+    GameObject& ui = kit::canvas(s);
+    order.LeveL_Mbl = &kit::button(s, ui.transform(),
+                                   {.name = "LeveL_Mbl",
+                                    .sprite = "button_play",
+                                    .anchor = {1, 0},
+                                    .at = {-110, 110},
+                                    .size = {150, 150},
+                                    .target = &ctrl,
+                                    .call = "Play_scene"});
+    GameObject& hidden = kit::button(s, ui.transform(),
+                                     {.name = "Hidden_Btn",
+                                      .anchor = {0, 1},
+                                      .at = {60, -60},
+                                      .size = {100, 100},
+                                      .target = &ctrl,
+                                      .call = "Hidden_Btn_F"});
+    part<Image>(hidden).color = {1, 1, 1, 0};
 
     add_coin_bar(s);
 
     // The loading panel that leads on to the kitchen (hidden until the order is taken).
-    order.Loading_Panel = &add_loading_panel(s, ui.transform()).game_object();
+    LoadingHandeler_Zr& loading = add_loading_panel(s, ui.transform());
+    order.Loading_Panel = &loading.game_object();
 }
 
 }  // namespace

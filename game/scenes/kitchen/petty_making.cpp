@@ -13,100 +13,127 @@
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
-#include "game/scenes/kit/station_parts.h"
+#include "game/scenes/kit/ui.h"
+#include "game/scenes/kit/world.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
+using game::kit::part;
 
 constexpr int kBalls = 3;
 const Vec3 kTrayAt{0.4f, -1.3f, 0};
 const Vec3 kPlateAt{5.4f, -2.0f, 0};
 
+// One ball of dough and what it becomes: its raw patty on the board, the finished patty that
+// replaces it and the patty on the plate.
+struct Ball {
+    GameObject& dough;
+    GameObject& raw;
+    GameObject& ready;
+    Ready_Dough_Plate_Coll& to_plate;
+    GameObject& on_plate;
+};
+
+Ball ball(Scene& s, int i) {
+    std::string n = std::to_string(i + 1);
+    auto fi = static_cast<float>(i);
+    GameObject& dough =
+        kit::piece(s, {.name = "Dough_" + n,
+                       .sprite = "meat_dough",
+                       .at = {-6.4f + fi, -1.55f + (i == 1 ? 0.15f : 0), 0},
+                       .box = {1.1f, 0.9f},
+                       .scale = {0.9f, 0.8f, 0},
+                       .order = 10,
+                       .touchable = i == 0});  // only the first ball can be picked up at first
+    dough.set_tag("drag_meat");
+    dough.add_component<Dough_Making_Burger_Drag>();
+
+    // Its raw patty on the board, pressed through its button.
+    GameObject& raw = kit::sprite(s, {.name = "Raw_Petty_" + n,
+                                      .sprite = "raw_patty",
+                                      .at = kTrayAt + Vec3{0, 0.1f, 0},
+                                      .order = 5});
+    raw.add_component<BoxCollider2D>().set_size({1.5f, 0.8f});
+    station::set_box(&raw, false);
+    kit::touch(raw, {.press = "Petty_btnn"});
+    auto& flatten = raw.add_component<Trey_Petty_Btn>();
+    raw.set_active(false);
+
+    // The finished patty that replaces it, carried to the plate.
+    GameObject& ready = kit::piece(s, {.name = "Ready_Petty_" + n,
+                                       .sprite = "shaped_patty",
+                                       .at = kTrayAt + Vec3{0, 0.1f, 0},
+                                       .box = {1.6f, 0.7f},
+                                       .order = 14});
+    ready.add_component<Dough_Making_Burger_Drag>();
+    auto& to_plate = ready.add_component<Ready_Dough_Plate_Coll>();
+    ready.set_active(false);
+    flatten.Ready_Petty = &ready;
+
+    GameObject& on_plate = kit::sprite(s, {.name = "Plate_Petty_" + n,
+                                           .sprite = "shaped_patty",
+                                           .at = kPlateAt + Vec3{0, 0.05f + 0.22f * fi, 0},
+                                           .order = 3 + i,
+                                           .shown = false});
+    return {dough, raw, ready, to_plate, on_plate};
+}
+
 void build_petty_making(Scene& s) {
-    kit::camera(s, 5);
-    kit::background(s, "kitchen_background");
+    kit::camera(s);
+    kit::background(s, {.sprite = "kitchen_background"});
     kit::add_sound_manager(s);
 
     GameObject& mgr_obj = s.create("Dough_Making_Burger");
     auto& mgr = mgr_obj.add_component<Dough_Making_Burger>();
-    mgr.Vo_Click_On_Petty = &parts::source(mgr_obj, "VoClickOnPetty");
-    auto& drop = parts::source(mgr_obj, "DoughPlop");
+    mgr.Vo_Click_On_Petty = &kit::sound(s, {.clip = "VoClickOnPetty", .on = &mgr_obj});
+    AudioSource& drop = kit::sound(s, {.clip = "DoughPlop", .on = &mgr_obj});
 
-    kit::sprite(s, "Bowl", "dough_bowl", {-5.4f, -2.3f, 0}, nullptr, 12);
-    kit::sprite(s, "Trey", "shaping_tray", kTrayAt, nullptr, 2);
-    kit::sprite(s, "Plate", "plate", kPlateAt, nullptr, 2);
-    GameObject& tray_zone = parts::zone(s, "Trey_Collider", kTrayAt, {3.4f, 1.2f});
-    parts::zone(s, "Plate_Zone", kPlateAt, {2.8f, 1.0f});
+    kit::sprite(s, {.name = "Bowl", .sprite = "dough_bowl", .at = {-5.4f, -2.3f, 0}, .order = 12});
+    kit::sprite(s, {.name = "Trey", .sprite = "shaping_tray", .at = kTrayAt, .order = 2});
+    kit::sprite(s, {.name = "Plate", .sprite = "plate", .at = kPlateAt, .order = 2});
+    GameObject& tray_zone =
+        kit::zone(s, {.name = "Trey_Collider", .at = kTrayAt, .size = {3.4f, 1.2f}});
+    kit::zone(s, {.name = "Plate_Zone", .at = kPlateAt, .size = {2.8f, 1.0f}});
 
-    GameObject& bowl_hint = parts::hint(s, "Bowl_Indi", {-4.8f, -0.6f, 0}, true);
-    mgr.Petty_Btn_Indi = &parts::hint(s, "Petty_Btn_Indi", kTrayAt + Vec3{0.7f, 0.5f, 0}, false);
-    GameObject& plate_hint = parts::hint(s, "Plate_Indi", kPlateAt + Vec3{0.7f, 0.9f, 0}, false);
+    GameObject& bowl_hint =
+        kit::hint(s, {.name = "Bowl_Indi", .at = {-4.8f, -0.6f, 0}, .shown = true});
+    mgr.Petty_Btn_Indi =
+        &kit::hint(s, {.name = "Petty_Btn_Indi", .at = kTrayAt + Vec3{0.7f, 0.5f, 0}});
+    GameObject& plate_hint =
+        kit::hint(s, {.name = "Plate_Indi", .at = kPlateAt + Vec3{0.7f, 0.9f, 0}});
     mgr.Petty_Plate_Indi = &plate_hint;
 
     std::array<GameObject*, kBalls> balls{};
     std::array<Ready_Dough_Plate_Coll*, kBalls> plated{};
     for (int i = 0; i < kBalls; ++i) {
-        std::string n = std::to_string(i + 1);
-        auto fi = static_cast<float>(i);
-        GameObject& ball =
-            parts::piece(s, "Dough_" + n, "meat_dough",
-                         {-6.4f + fi, -1.55f + (i == 1 ? 0.15f : 0), 0}, {1.1f, 0.9f}, 10);
-        ball.set_tag("drag_meat");
-        ball.transform().set_local_scale({0.9f, 0.8f, 0});
-        ball.add_component<Dough_Making_Burger_Drag>();
-        station::set_box(&ball, i == 0);  // only the first ball can be picked up at first
-        balls[static_cast<std::size_t>(i)] = &ball;
+        Ball b = ball(s, i);
+        balls[static_cast<std::size_t>(i)] = &b.dough;
 
-        // Its raw patty on the board, pressed through its button.
-        GameObject& raw =
-            kit::sprite(s, "Raw_Petty_" + n, "raw_patty", kTrayAt + Vec3{0, 0.1f, 0}, nullptr, 5)
-                .game_object();
-        raw.add_component<BoxCollider2D>().set_size({1.5f, 0.8f});
-        station::set_box(&raw, false);
-        auto& press = raw.add_component<ToolkitButton>();
-        press.target = &raw;
-        press.press_message = "Petty_btnn";
-        auto& flatten = raw.add_component<Trey_Petty_Btn>();
-        raw.set_active(false);
-
-        // The finished patty that replaces it, carried to the plate.
-        GameObject& ready = parts::piece(s, "Ready_Petty_" + n, "shaped_patty",
-                                         kTrayAt + Vec3{0, 0.1f, 0}, {1.6f, 0.7f}, 14);
-        ready.add_component<Dough_Making_Burger_Drag>();
-        auto& to_plate = ready.add_component<Ready_Dough_Plate_Coll>();
-        ready.set_active(false);
-        flatten.Ready_Petty = &ready;
-
-        GameObject& on_plate =
-            kit::sprite(s, "Plate_Petty_" + n, "shaped_patty",
-                        kPlateAt + Vec3{0, 0.05f + 0.22f * fi, 0}, nullptr, 3 + i)
-                .game_object();
-        on_plate.set_active(false);
-
-        auto& land = ball.add_component<Dough_Making_Trey_Coll>();
-        land._Game_Object = ball.name();
+        auto& land = b.dough.add_component<Dough_Making_Trey_Coll>();
+        land._Game_Object = b.dough.name();
         land._Col_Game_Object = tray_zone.name();
-        land.Active_Meat = &raw;
+        land.Active_Meat = &b.raw;
         land.Bowl_Indi = &bowl_hint;
         land.Trey_Collider = &tray_zone;
         land.Drag_s = &drop;
 
-        to_plate._Game_Object = ready.name();
-        to_plate._Col_Game_Object = "Plate_Zone";
-        to_plate.Active_Meat_In_Plate = &on_plate;
-        to_plate.Plate_Indi = &plate_hint;
-        to_plate.Trey_Collider = &tray_zone;
-        to_plate.Bowl_Indi = &bowl_hint;
-        to_plate.Drag_s = &drop;
-        plated[static_cast<std::size_t>(i)] = &to_plate;
+        b.to_plate._Game_Object = b.ready.name();
+        b.to_plate._Col_Game_Object = "Plate_Zone";
+        b.to_plate.Active_Meat_In_Plate = &b.on_plate;
+        b.to_plate.Plate_Indi = &plate_hint;
+        b.to_plate.Trey_Collider = &tray_zone;
+        b.to_plate.Bowl_Indi = &bowl_hint;
+        b.to_plate.Drag_s = &drop;
+        plated[static_cast<std::size_t>(i)] = &b.to_plate;
     }
     for (std::size_t i = 0; i + 1 < kBalls; ++i)
         plated[i]->Next_Bowl_Dough = balls[i + 1];
 
-    Canvas& ui = kit::canvas(s);
-    mgr.Next_Btn = &parts::next_button(s, ui, "5_Petty_Frying");
+    GameObject& ui = kit::canvas(s);
+    mgr.Next_Btn =
+        &part<RectTransform>(kit::next_button(s, ui.transform(), {.scene = "5_Petty_Frying"}));
     add_coin_bar(s);
 }
 
