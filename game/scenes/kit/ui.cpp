@@ -1,5 +1,6 @@
 #include "game/scenes/kit/ui.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/menus/Next_Btn.h"
@@ -50,6 +51,8 @@ GameObject& layer(Scene& s, Transform& parent, const LayerDef& d) {
 }
 
 GameObject& image(Scene& s, Transform& parent, const ImageDef& d) {
+    if (!d.call.empty())
+        SNACK_WARN("scene kit: image '" << d.name << "' has a call but no button; use kit::button");
     GameObject& o = rect(s, parent, d.name, d.anchor, d.at, d.size, d.pivot);
     o.add_component<Image>(d.sprite);
     return shown(o, d.shown);

@@ -57,24 +57,17 @@ struct ImageDef {
     engine::Vec2 size{100, 100};
     engine::Vec2 pivot{0.5f, 0.5f};
     bool shown = true;
-};
-engine::GameObject& image(engine::Scene& s, engine::Transform& parent, const ImageDef& d);
-
-struct ButtonDef {
-    std::string name{};
-    std::string sprite{};
-    engine::Vec2 anchor{0.5f, 0.5f};
-    engine::Vec2 at{};
-    engine::Vec2 size{100, 100};
-    engine::Vec2 pivot{0.5f, 0.5f};
-    bool shown = true;
-    // A click calls `call` by name on `target` (on the button's own object when no target is
-    // given), with `arg` when there is one. No call: the scene binds the button itself.
+    // For a button: a click calls `call` by name on `target` (on the button's own object
+    // when no target is given), with `arg` when there is one. No call: the scene binds the
+    // button itself. A plain image has no click.
     engine::GameObject* target = nullptr;
     std::string call{};
     std::optional<int> arg{};
 };
+engine::GameObject& image(engine::Scene& s, engine::Transform& parent, const ImageDef& d);
+
 // An image that can be clicked.
+using ButtonDef = ImageDef;
 engine::GameObject& button(engine::Scene& s, engine::Transform& parent, const ButtonDef& d);
 
 struct TextDef {

@@ -41,23 +41,28 @@ GameObject& background(Scene& s, const BackgroundDef& d) {
     return o;
 }
 
+namespace {
+
+void add_box(GameObject& o, Vec2 size, bool touchable) {
+    auto& box = o.add_component<BoxCollider2D>();
+    box.set_size(size);
+    if (!touchable) box.set_enabled(false);
+}
+
+}  // namespace
+
 GameObject& sprite(Scene& s, const SpriteDef& d) {
     GameObject& o = placed(s, d.name, d.parent, d.at, d.scale);
     o.add_component<SpriteRenderer>(d.sprite).sorting_order = d.order;
+    if (d.box != Vec2{}) add_box(o, d.box, d.touchable);
     if (!d.shown) o.set_active(false);
     return o;
 }
 
 GameObject& piece(Scene& s, const PieceDef& d) {
-    GameObject& o = sprite(s, {.name = d.name,
-                               .sprite = d.sprite,
-                               .parent = d.parent,
-                               .at = d.at,
-                               .scale = d.scale,
-                               .order = d.order});
-    auto& box = o.add_component<BoxCollider2D>();
-    box.set_size(d.box);
-    if (!d.touchable) box.set_enabled(false);
+    GameObject& o = placed(s, d.name, d.parent, d.at, d.scale);
+    o.add_component<SpriteRenderer>(d.sprite).sorting_order = d.order;
+    add_box(o, d.box == Vec2{} ? Vec2{1, 1} : d.box, d.touchable);
     o.add_component<Rigidbody2D>().set_body_type(RigidbodyType2D::kinematic);
     if (!d.shown) o.set_active(false);
     return o;

@@ -54,26 +54,19 @@ struct SpriteDef {
     std::string sprite{};
     engine::Transform* parent = nullptr;  // `at` is local to the parent when there is one
     engine::Vec3 at{};
+    // A box the finger and the drop zones touch; none when zero (a piece gets 1 by 1).
+    engine::Vec2 box{};
     engine::Vec3 scale{1, 1, 1};
     int order = 0;  // sorting order: higher draws in front
     bool shown = true;
+    bool touchable = true;  // false: its box stays off until a step switches it on
 };
 // A world sprite; its size comes from the drawing (100 px per unit) times its scale.
 engine::GameObject& sprite(engine::Scene& s, const SpriteDef& d);
 
-struct PieceDef {
-    std::string name{};
-    std::string sprite{};
-    engine::Transform* parent = nullptr;
-    engine::Vec3 at{};
-    engine::Vec2 box{1, 1};  // the box the finger and the drop zones touch
-    engine::Vec3 scale{1, 1, 1};
-    int order = 0;
-    bool shown = true;
-    bool touchable = true;  // false: its box stays off until a step switches it on
-};
-// A sprite that can be dragged and dropped: its box and the kinematic body that lets it
-// touch drop zones.
+// A sprite that can be dragged and dropped: the sprite with its box and the kinematic body
+// that lets it touch drop zones.
+using PieceDef = SpriteDef;
 engine::GameObject& piece(engine::Scene& s, const PieceDef& d);
 
 struct ZoneDef {
