@@ -55,7 +55,7 @@ struct OrderScene : ::testing::Test {
         GameObject& dc = s.create("Donut_Controller");
         controller = &dc.add_component<Donut_Controller_Comparison_Kv>();
         GameObject& item = s.create("Compare Bun");
-        controller->Compare_Pop_Up_Items[0] = &item.add_component<Image>();
+        controller->Compare_Pop_Up_Items[0] = &item.add_component<SpriteRenderer>("");
         auto& hub = s.create("Hub").add_component<MianScene_script>();
         hub.indicater = &s.create("indicater");
         hub.Level_To_Load = {"Level_1"};

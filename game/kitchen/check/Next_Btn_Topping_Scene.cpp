@@ -87,7 +87,7 @@ void Next_Btn_Topping_Scene::compare(int slot, bool crosses, bool show_marks) {
         }
         station::show(orders->Tick[i].get(), true);
         if (slot == order_check::bun && !crosses) station::show(orders->Cross[0].get(), false);
-        if (show_marks && orders->No_Text) orders->No_Text->text = plain(orders->marks_total);
+        if (show_marks && orders->No_Text) orders->No_Text->set_text(plain(orders->marks_total));
     } else if (crosses) {
         station::show(orders->Cross[i].get(), true);
     }

@@ -6,8 +6,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "game/kitchen/orders/Order_Taking.h"
 
 namespace game {
@@ -25,10 +25,10 @@ class Donut_Controller_Comparison_Kv : public engine::Component {
     // hidden until the burger is checked.
     engine::Ref<engine::GameObject> Compare_Pop_Up;
     // Bun, vegetable, cheese, sauce, capsicum.
-    std::array<engine::Ref<engine::Image>, 5> Compare_Pop_Up_Items;
+    std::array<engine::Ref<engine::SpriteRenderer>, 5> Compare_Pop_Up_Items;
     // Bun, vegetable, cheese, capsicum, sauce (the last two swapped against the items above).
     std::array<engine::Ref<engine::GameObject>, 5> Tick, Cross;
-    engine::Ref<engine::Text> No_Text;
+    engine::Ref<engine::TextMesh> No_Text;
     engine::Ref<engine::AudioSource> Timer_s, good, better, best;
 
     void awake() override;

@@ -12,12 +12,14 @@
 #include "engine/physics/physics3d.h"
 #include "engine/ui/toolkit_button.h"
 #include "game/interaction/Drag_Generic_Burger_Top.h"
+#include "game/kitchen/check/Next_Btn_Topping_Scene.h"
 #include "game/kitchen/orders/ingredients.h"
 #include "game/kitchen/topping/Burger_On_Level_Vise.h"
 #include "game/kitchen/topping/Burger_Topping_Main.h"
 #include "game/kitchen/topping/Jelly_Effect_Topping_Items.h"
 #include "game/kitchen/topping/Stamp_generator.h"
 #include "game/scenes/kit/coin_bar.h"
+#include "game/scenes/kit/loading_panel.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
@@ -201,6 +203,7 @@ void build_burger_topping(Scene& s) {
     GameObject& mgr_obj = s.create("Burger_Topping_Main");
     auto& m = mgr_obj.add_component<Burger_Topping_Main>();
     mgr_obj.add_component<Burger_On_Level_Vise>();
+    auto& check = mgr_obj.add_component<Next_Btn_Topping_Scene>();
     auto voice = [&](const char* clip) { return &kit::sound(s, {.clip = clip, .on = &mgr_obj}); };
     m.Click_1 = voice("ToppingClick1");
     m.Click_2 = voice("ToppingClick2");
@@ -373,6 +376,8 @@ void build_burger_topping(Scene& s) {
     done.set_active(false);
     m.Level_Complete_Pop_Up = &done;
     add_coin_bar(s);
+    // Over everything: the way on to packing, the level map or home.
+    check.Loading_Panel = &add_loading_panel(s, ui).game_object();
 }
 
 }  // namespace

@@ -67,6 +67,49 @@ AnimationClip page_up() {
     return c;
 }
 
+// The check pop-up travels with the order to the topping table, where the burger is held
+// against it: the ordered items in a column, a tick or a cross beside each, the marks below.
+// Its rows are bun, vegetable, cheese, sauce, capsicum; the ticks and crosses are kept in the
+// check's own order (bun, vegetable, cheese, capsicum, sauce), so the last two swap rows.
+void check_pop_up(Scene& s, Donut_Controller_Comparison_Kv& orders) {
+    constexpr std::array<int, 5> kMarkRow = {0, 1, 2, 4, 3};
+    constexpr float kRowGap = 0.78f;
+    GameObject& pop = kit::sprite(s, {.name = "Compare_Pop_Up",
+                                      .sprite = "order_page",
+                                      .parent = &orders.transform(),
+                                      .at = {-4.6f, 0.3f, 0},
+                                      .scale = {1.1f, 1.1f, 1},
+                                      .order = 300});
+    auto row_y = [&](int row) { return 1.6f - kRowGap * static_cast<float>(row); };
+    for (int i = 0; i < 5; ++i) {
+        float scale = i == 0 ? 0.6f : 1.0f;
+        orders.Compare_Pop_Up_Items[static_cast<std::size_t>(i)] =
+            &part<SpriteRenderer>(kit::sprite(s, {.name = "Compare_Item_" + std::to_string(i + 1),
+                                                  .parent = &pop.transform(),
+                                                  .at = {-0.35f, row_y(i), 0},
+                                                  .scale = {scale, scale, 1},
+                                                  .order = 301}));
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        Vec3 at{1.05f, row_y(kMarkRow[static_cast<std::size_t>(slot)]), 0};
+        std::string n = std::to_string(slot + 1);
+        auto mark = [&](const char* name, const char* sprite) {
+            return &kit::sprite(s, {.name = name + n,
+                                    .sprite = sprite,
+                                    .parent = &pop.transform(),
+                                    .at = at,
+                                    .order = 302,
+                                    .shown = false});
+        };
+        orders.Tick[static_cast<std::size_t>(slot)] = mark("Tick_", "check_tick");
+        orders.Cross[static_cast<std::size_t>(slot)] = mark("Cross_", "check_cross");
+    }
+    orders.No_Text = &part<TextMesh>(kit::text_mesh(
+        s, {.name = "No_Text", .text = "0", .parent = &pop.transform(), .at = {0, -2.3f, 0}}));
+    pop.set_active(false);
+    orders.Compare_Pop_Up = &pop;
+}
+
 void build_order_scene(Scene& s) {
     kit::camera(s, {.background = {0.98f, 0.9f, 0.75f, 1}});
     kit::background(s, {.sprite = "kitchen_background"});
@@ -99,7 +142,7 @@ void build_order_scene(Scene& s) {
     page_anim.set_enabled(false);
 
     GameObject& controller = s.create("Donut_Controller");
-    controller.add_component<Donut_Controller_Comparison_Kv>();
+    check_pop_up(s, controller.add_component<Donut_Controller_Comparison_Kv>());
 
     GameObject& hub = s.create("Hub");
     auto& hub_script = hub.add_component<MianScene_script>();
