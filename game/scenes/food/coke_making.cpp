@@ -236,15 +236,16 @@ void build_coke_making(Scene& s) {
     // The lid, then the jar of straws.
     GameObject& lid = kit::piece(s, {.name = "Lid",
                                      .sprite = "cup_lid",
-                                     .at = {kAwayX, -2.15f, 0},
-                                     .box = {1.8f, 1.2f},
+                                     .at = {kAwayX, -2.05f, 0},
+                                     .box = {1.6f, 1.0f},
+                                     .scale = {1.3f, 1.3f, 1},
                                      .order = kSupplyOrder,
                                      .shown = false,
                                      .touchable = false});
     goes_in(lid, d.lid, d.zone, mgr_obj, "Lid_On").Drop_s =
         &kit::sound(s, {.clip = "LidSnap", .on = &d.lid});
     mgr.Lid = &lid;
-    mgr.Lid_Indi = &kit::hint(s, {.name = "Lid_Indi", .at = {kSupplyX + 0.4f, -2.85f, 0}});
+    mgr.Lid_Indi = &kit::hint(s, {.name = "Lid_Indi", .at = {kSupplyX + 0.55f, -2.75f, 0}});
 
     GameObject& jar = kit::sprite(s, {.name = "Straw_Jar",
                                       .sprite = "straw_jar",
@@ -254,14 +255,14 @@ void build_coke_making(Scene& s) {
     GameObject& straw = kit::piece(s, {.name = "Straw",
                                        .sprite = "straw",
                                        .parent = &jar.transform(),
-                                       .at = {0, 0.95f, 0},
-                                       .box = {1.2f, 2.6f},
+                                       .at = {0, 1.25f, 0},
+                                       .box = {1.3f, 2.6f},
                                        .order = kSupplyOrder + 1,
                                        .touchable = false});
     goes_in(straw, d.straw, d.zone, mgr_obj, "Straw_In");  // its sound is the effect player's
     mgr.Straw_Jar = &jar;
     mgr.Straw = &straw;
-    mgr.Straw_Indi = &kit::hint(s, {.name = "Straw_Indi", .at = {kSupplyX + 0.06f, -1.0f, 0}});
+    mgr.Straw_Indi = &kit::hint(s, {.name = "Straw_Indi", .at = {kSupplyX + 0.55f, -1.25f, 0}});
 
     // The dish-finished arrow: waits off to the right, carries the drink on to the next dish.
     GameObject& next = kit::piece(s, {.name = "Next_Btn",
