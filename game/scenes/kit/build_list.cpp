@@ -80,7 +80,6 @@ const std::vector<std::string>& scenes_still_to_build() {
         "levelSelection",
         "Level_Selection",
         "1_Fries_Making",
-        "Coke_Making_1",
     };
     // clang-format on
     return list;

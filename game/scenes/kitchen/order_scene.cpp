@@ -77,8 +77,8 @@ void check_pop_up(Scene& s, Donut_Controller_Comparison_Kv& orders) {
     GameObject& pop = kit::sprite(s, {.name = "Compare_Pop_Up",
                                       .sprite = "order_page",
                                       .parent = &orders.transform(),
-                                      .at = {-4.6f, 0.3f, 0},
-                                      .scale = {1.1f, 1.1f, 1},
+                                      .at = {4.4f, 0.1f, 0},
+                                      .scale = {1.05f, 1.05f, 1},
                                       .order = 300});
     auto row_y = [&](int row) { return 1.6f - kRowGap * static_cast<float>(row); };
     for (int i = 0; i < 5; ++i) {
@@ -104,8 +104,14 @@ void check_pop_up(Scene& s, Donut_Controller_Comparison_Kv& orders) {
         orders.Tick[static_cast<std::size_t>(slot)] = mark("Tick_", "check_tick");
         orders.Cross[static_cast<std::size_t>(slot)] = mark("Cross_", "check_cross");
     }
-    orders.No_Text = &part<TextMesh>(kit::text_mesh(
-        s, {.name = "No_Text", .text = "0", .parent = &pop.transform(), .at = {0, -2.3f, 0}}));
+    auto& marks = part<TextMesh>(kit::text_mesh(s, {.name = "No_Text",
+                                                    .text = "0",
+                                                    .parent = &pop.transform(),
+                                                    .at = {0, -2.35f, 0},
+                                                    .size = 0.9f}));
+    marks.sorting_order = 303;
+    marks.color = {0.25f, 0.13f, 0.05f, 1};
+    orders.No_Text = &marks;
     pop.set_active(false);
     orders.Compare_Pop_Up = &pop;
 }
