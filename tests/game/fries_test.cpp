@@ -1,6 +1,7 @@
 // The fries station, on its real scene: each step takes only its own piece, and only once; the
-// fryer waits for its bar; the salt needs enough shaking however it comes; the full box is kept
-// with every fry when the round moves on; the back key leaves like the home button.
+// fryer waits for its bar, the tray for the fried basket; the salt needs enough shaking however it
+// comes; the full box is kept with every fry when the round moves on; the back key leaves like the
+// home button.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "game/interaction/Bottle_Drag_Burger.h"
 #include "game/kitchen/fries/Fries_Box_Coll.h"
 #include "game/kitchen/fries/Fries_Making_Main.h"
+#include "game/kitchen/fries/Fries_Tray_Coll.h"
 #include "game/kitchen/fries/Fryer_Coll.h"
 #include "game/kitchen/fries/Potato_Cutter.h"
 #include "game/kitchen/fries/Salt_Shaker_Hold.h"
@@ -123,6 +125,31 @@ TEST_F(Fries, TheBasketFriesUntilTheBarIsFullAndGoesInOnce) {
     run(0.5);
     EXPECT_FALSE(fryer.frying);
     EXPECT_FALSE(obj("Fry_Bar").active_self());
+}
+
+TEST_F(Fries, TheTrayTakesOnlyTheFriedBasketAndSendsItBackEmpty) {
+    auto& tray = script<Fries_Tray_Coll>("Tray_Coll");
+    GameObject& basket = obj("Basket_In_Oil");
+    basket.set_active(true);
+    Vec3 rest = basket.transform().position();
+    tray.on_trigger_enter_2d(box_of("Fry_Basket"));  // the raw one, still under the cutter
+    run(2);
+    EXPECT_FALSE(tray.emptied);
+    EXPECT_FALSE(obj("Tray_Fries").active_self());
+
+    basket.transform().set_position(obj("Tray_Coll").transform().position());
+    tray.on_trigger_enter_2d(box_of("Basket_In_Oil"));
+    tray.on_trigger_enter_2d(box_of("Basket_In_Oil"));
+    run(2.5);
+    EXPECT_TRUE(tray.emptied);
+    EXPECT_TRUE(obj("Tray_Fries").active_self());
+    EXPECT_FALSE(obj("Oil_Golden_Sticks").active_self());
+    EXPECT_EQ(basket.get_component<Bottle_Drag_Burger>(), nullptr);
+    EXPECT_EQ(basket.transform().position(), rest);
+    EXPECT_NEAR(basket.transform().local_euler_angles().z, 0, 1e-3f);
+    EXPECT_EQ(obj("Salt_Shaker").transform().position(), tray.Salt_At);
+    EXPECT_TRUE(station::box_on(&obj("Salt_Shaker")));
+    EXPECT_FALSE(station::box_on(&obj("Tray_Fries"))) << "salted first";
 }
 
 // Presses of the shaker: how long each is held, and the wait after it.

@@ -4,7 +4,6 @@
 #include "engine/tween/fluent.h"
 #include "game/kitchen/fries/fries_steps.h"
 #include "game/kitchen/station_steps.h"
-#include "game/shell/session/GameManager1.h"
 
 namespace game {
 
@@ -22,8 +21,6 @@ void Fries_Tray_Coll::on_trigger_enter_2d(engine::Collider2D& other) {
 
 engine::Routine Fries_Tray_Coll::tip_out(engine::Ref<engine::GameObject> basket) {
     station::show(Current_Indi.get(), false);
-    // Its hanging place in the fryer is where it was picked up from.
-    engine::Vec3 home = GameManager1::Instance().is_old_position;
     engine::Transform& t = basket->transform();
     engine::tween::move(t, transform().position() + kOverTray, kTipTime);
     engine::tween::local_rotate(t, engine::Vec3{0, 0, -35}, kTipTime);
@@ -42,7 +39,7 @@ engine::Routine Fries_Tray_Coll::tip_out(engine::Ref<engine::GameObject> basket)
     co_await engine::wait(kShakeTime);
     if (!basket) co_return;
 
-    engine::tween::move(basket->transform(), home, 0.5f);
+    engine::tween::move(basket->transform(), Basket_Rest, 0.5f);
     engine::tween::local_rotate(basket->transform(), engine::Vec3{0, 0, 0}, 0.5f);
     if (Salt_Shaker) {
         Salt_Shaker->set_active(true);

@@ -15,6 +15,7 @@ class Fries_Tray_Coll : public engine::Component {
     std::string _Game_Object;                      // the tray zone's own name
     std::string _Col_Game_Object;                  // the fried basket
     engine::Ref<engine::GameObject> Basket_Fries;  // the golden sticks in the basket
+    engine::Vec3 Basket_Rest{};                    // where the empty basket hangs again
     engine::Ref<engine::GameObject> Tray_Fries;    // the heap on the tray
     engine::Ref<engine::GameObject> Salt_Shaker;   // waits out of view until now
     engine::Vec3 Salt_At{};                        // where the shaker comes to

@@ -349,6 +349,7 @@ void build_fries_making(Scene& s) {
     draining._Game_Object = tr.zone.name();
     draining._Col_Game_Object = fry.dipped.name();
     draining.Basket_Fries = &fry.golden;
+    draining.Basket_Rest = kDippedAt;
     draining.Tray_Fries = &tr.heap;
     draining.Salt_Shaker = &tr.shaker;
     draining.Salt_At = kSaltAt;
