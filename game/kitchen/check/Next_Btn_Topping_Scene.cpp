@@ -18,6 +18,7 @@
 #include "game/kitchen/topping/Stamp_generator.h"
 #include "game/services/ad_placements.h"
 #include "game/shell/menus/MianScene_script.h"
+#include "game/shell/menus/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/saved_keys.h"
 #include "game/shell/start/scene_flow.h"
@@ -132,8 +133,16 @@ void Next_Btn_Topping_Scene::Next_Btn_Pop_Up() {
         pressed_ = true;
         show_level_complete();
     } else {
-        SNACK_TRACE("topping Next: neither an order nor a level; nothing to check");
-        return;
+        // A food round: the burger is this round's dish, carried on to the next station.
+        auto* finish = game_object().get_component<Next_Btn_DontDestroy_Burger>();
+        if (!finish) {
+            SNACK_WARN("topping Next: no dish-finished button on '" << name() << "'");
+            return;
+        }
+        pressed_ = true;
+        slide_away(table ? table->Next_Btn.get() : nullptr);
+        if (table) finish->Dont_Destroy_Obj = table->All_Burger;
+        finish->Next_Btn_Dont_Destroy_Burger();
     }
     station::cheer("Task_Cmp_S");
     station::cheer("P_Star_2");

@@ -1,6 +1,8 @@
 // The end of a food round: the finished meal is served on a tray, the next button bounces in
 // and the cheer plays. Next clears away the dishes carried along and starts another round;
 // home goes back to the hub.
+#include <array>
+
 #include "engine/audio/audio_source.h"
 #include "engine/fx/animator.h"
 #include "engine/physics/collider2d.h"
@@ -10,6 +12,7 @@
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/menus/Home_Btn.h"
+#include "game/shell/menus/Meal_On_Tray.h"
 #include "game/shell/menus/Next_Btn.h"
 #include "game/shell/menus/Next_Btn_Effect.h"
 #include "game/shell/menus/scenefinish.h"
@@ -34,13 +37,19 @@ constexpr Dish kMeal[] = {{"Meal_Fries", "icon_fries", {-2.6f, 1.6f, 0}, 2},
 void serve_tray(Scene& s) {
     GameObject& tray =
         kit::sprite(s, {.name = "Tray", .sprite = "tray", .at = {0, -3.2f, 0}, .order = 1});
-    for (const Dish& d : kMeal)
-        kit::sprite(s, {.name = d.name,
-                        .sprite = d.sprite,
-                        .parent = &tray.transform(),
-                        .at = d.at,
-                        .order = d.order});
+    std::array<GameObject*, 3> stock{};
+    for (std::size_t i = 0; i < std::size(kMeal); ++i) {
+        const Dish& d = kMeal[i];
+        stock[i] = &kit::sprite(s, {.name = d.name,
+                                    .sprite = d.sprite,
+                                    .parent = &tray.transform(),
+                                    .at = d.at,
+                                    .order = d.order});
+    }
     tray.add_component<scenefinish>();
+    // What the child made takes the stock pictures' places: burger, fries, drink.
+    auto& meal = tray.add_component<Meal_On_Tray>();
+    meal.Stock = {stock[1], stock[0], stock[2]};
 
     AnimationClip serve;
     serve.name = "Serve";

@@ -79,7 +79,6 @@ const std::vector<std::string>& scenes_still_to_build() {
         "Main_Page",
         "levelSelection",
         "Level_Selection",
-        "1_Fries_Making",
     };
     // clang-format on
     return list;

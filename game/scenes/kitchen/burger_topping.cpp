@@ -24,6 +24,7 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/shell/menus/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/session/Dont_Destroy_Script.h"
 #include "game/shell/session/GameManager1.h"
 
@@ -204,6 +205,8 @@ void build_burger_topping(Scene& s) {
     auto& m = mgr_obj.add_component<Burger_Topping_Main>();
     mgr_obj.add_component<Burger_On_Level_Vise>();
     auto& check = mgr_obj.add_component<Next_Btn_Topping_Scene>();
+    // In a food round the same Next finishes the burger as the round's dish.
+    mgr_obj.add_component<Next_Btn_DontDestroy_Burger>();
     auto voice = [&](const char* clip) { return &kit::sound(s, {.clip = clip, .on = &mgr_obj}); };
     m.Click_1 = voice("ToppingClick1");
     m.Click_2 = voice("ToppingClick2");

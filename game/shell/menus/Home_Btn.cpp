@@ -1,6 +1,7 @@
 #include "game/shell/menus/Home_Btn.h"
 
 #include "game/shell/menus/Next_Btn_DontDestroy_Burger.h"
+#include "game/shell/menus/kept_dishes.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/saved_keys.h"
 
@@ -20,7 +21,7 @@ void Home_Btn::_Home_Btn_Selection() {
     forget_round();
     // The order controller and the burger are kept across scenes; home is where they end.
     engine::destroy(engine::find("Donut_Controller"));
-    engine::destroy(engine::find("All_Burger_Main_item"));
+    kept_dishes::clear();
     invoke("Invoke_home", kHomeDelay);
 }
 
@@ -34,6 +35,7 @@ void Home_Btn::Invoke_home() {
 
 void Home_Btn::Retry() {
     forget_round();
+    kept_dishes::clear();
     engine::runtime().load_scene("Weapons 2D");
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/menus/Next_Btn.h"
 
 #include "engine/services/services.h"
+#include "game/shell/menus/kept_dishes.h"
 
 namespace game {
 
@@ -10,8 +11,7 @@ void Next_Btn::Next_Btn_() {
 }
 
 void Next_Btn::Mini_Game() {
-    for (const char* kept : {"All_Burger", "Boxes_Active", "Glass_Active"})
-        engine::destroy(engine::find(kept));
+    kept_dishes::clear();
     engine::runtime().load_scene(Scene_Name);
 }
 
