@@ -329,14 +329,17 @@ TEST_F(MenusTest, PlayStartsLevelOneOnAFreshInstallElseOpensTheLevelMap) {
     struct Case {
         int lock_level;
         const char* scene;
-        int temp_level, level_scene;
+        int temp_level, level_scene, order_mode;
     };
-    for (const Case& c : {Case{0, "6_Burger_Topping", 1, 1}, Case{3, "Level_Selection", 7, 0}}) {
+    // A level started after an order run is no longer an order (the map decides for its own).
+    for (const Case& c :
+         {Case{0, "6_Burger_Topping", 1, 1, 0}, Case{3, "Level_Selection", 7, 0, 1}}) {
         SCOPED_TRACE(c.scene);
         e.load_scene("Here");
         seconds(kFrame);
         game::Level_Selection::temp_level_No = 7;
         GameManager1::Instance()._G_Level_Scene = 0;
+        GameManager1::Instance()._G_Order_Mode = 1;
         e.prefs().set_int(keys::Lock_Level, c.lock_level);
         GameObject& cover = object("Loading");
         cover.set_active(false);
@@ -348,6 +351,7 @@ TEST_F(MenusTest, PlayStartsLevelOneOnAFreshInstallElseOpensTheLevelMap) {
         EXPECT_EQ(scene(), c.scene);
         EXPECT_EQ(game::Level_Selection::temp_level_No, c.temp_level);
         EXPECT_EQ(GameManager1::Instance()._G_Level_Scene, c.level_scene);
+        EXPECT_EQ(GameManager1::Instance()._G_Order_Mode, c.order_mode);
     }
 }
 

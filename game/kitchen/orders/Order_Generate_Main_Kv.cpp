@@ -75,6 +75,8 @@ void Order_Generate_Main_Kv::Hidden_Btn_F() {
 void Order_Generate_Main_Kv::Play_scene() {
     GameManager1& gm = GameManager1::Instance();
     gm._G_Level_Scene = 1;
+    // A level is not an order: the check must not also compare it with an old order.
+    gm._G_Order_Mode = 0;
     if (engine::prefs().get_int(keys::level_Val) != 0) {
         load_through_panel("levelSelection");
         return;

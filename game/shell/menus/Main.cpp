@@ -28,6 +28,8 @@ void Main::Play_Btn() {
         Level_Selection::temp_level_No = 1;
         loading = engine::runtime().load_scene("6_Burger_Topping");
         GameManager1::Instance()._G_Level_Scene = 1;
+        // A level is not an order: the check must not also compare it with an old order.
+        GameManager1::Instance()._G_Order_Mode = 0;
     }
     // The cover stays up until the next scene replaces this one; if that scene is missing
     // the menu stays usable instead of hiding behind it for good.
