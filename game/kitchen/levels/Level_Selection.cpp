@@ -136,7 +136,12 @@ int level_selection::newest() {
     return levels::clamp_level(engine::prefs().get_int(keys::level_Val));
 }
 
+bool level_selection::all_played() {
+    return engine::prefs().get_int(keys::level_Val) > levels::kLastLevel;
+}
+
 bool level_selection::newest_unpaid() {
+    if (all_played()) return false;  // the last level was paid for before it was played
     auto p = levels::price(newest());
     return engine::prefs().get_int(keys::isPerchsed) == 1 && p && *p > 0;
 }
@@ -145,6 +150,12 @@ bool level_selection::playable(int index) {
     if (!levels::is_level(index)) return false;
     int v = newest();
     return index < v || (index == v && !newest_unpaid());
+}
+
+std::string level_selection::level_scene(int index) {
+    if (ins)
+        if (const std::string* s = at(ins->Level_To_Load, index)) return *s;
+    return levels::scene_of(index);
 }
 
 int level_selection::price_of(int index) const {
@@ -161,7 +172,7 @@ void level_selection::awake() {
 }
 
 void level_selection::start() {
-    play(newest_unpaid() ? Vo_Pay_Level : Vo_Pick_Level);
+    if (!levels.empty()) play(newest_unpaid() ? Vo_Pay_Level : Vo_Pick_Level);
 }
 
 void level_selection::on_destroy() {
@@ -169,7 +180,7 @@ void level_selection::on_destroy() {
 }
 
 void level_selection::update() {
-    if (back_key()) Back_To_Hub();
+    if (!levels.empty() && back_key()) Back_To_Hub();
 }
 
 // Played levels are open with their played picture; the newest shows its own picture and,
@@ -177,6 +188,7 @@ void level_selection::update() {
 void level_selection::show_progress() {
     int v = newest();
     bool unpaid = newest_unpaid();
+    bool done = all_played();
     for (int j = 0; j < static_cast<int>(levels.size()); ++j) {
         engine::GameObject* button = at(levels, j);
         engine::GameObject* lock = at(locks, j);
@@ -188,7 +200,8 @@ void level_selection::show_progress() {
             continue;
         }
         remove(lock);
-        set_picture(button, j < v ? at(level_complete_Image, j) : at(level_image, j));
+        bool played = j < v || done;
+        set_picture(button, played ? at(level_complete_Image, j) : at(level_image, j));
         bool waits = j == v && unpaid;
         show(tag, waits);
         set_open(button, !waits);
@@ -222,11 +235,11 @@ void level_selection::levle_selection(int level_val) {
 void level_selection::Level_load() {
     loading_ = false;
     GameManager1& gm = GameManager1::Instance();
-    const std::string* listed = at(Level_To_Load, temp_level_value);
     if (!levels::is_level(temp_level_value)) {
         SNACK_WARN("levelSelection: no level " << temp_level_value << " to load");
         return;
     }
+    const std::string* listed = at(Level_To_Load, temp_level_value);
     std::string scene = listed ? *listed : levels::scene_of(temp_level_value);
     gm._G_Level_Scene = 1;
     gm._G_Order_Mode = 0;  // a level is no customer's order
@@ -324,6 +337,7 @@ void Level_Selection::show_progress() {
 // A lock bought on this screen has opened its button and gone: the level takes its
 // unlocked picture and its coin button leaves.
 void Level_Selection::update() {
+    if (Level_Numbers.empty()) return;  // serving a level's buttons, not a map
     if (back_key() && !UnlockLevelWithCoin::close_open_pop_up()) Back_To_Hub();
     for (int j = 0; j < static_cast<int>(Level_Numbers.size()); ++j) {
         engine::GameObject* coin = at(Coin_Btn, j);

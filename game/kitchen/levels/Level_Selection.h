@@ -62,14 +62,19 @@ class level_selection : public engine::Component {
     // Home button and back key.
     void Back_To_Hub();
 
-    // The index of the newest level and whether it still waits for its price to be paid.
+    // The index of the newest level (the last one once every level is played), whether every
+    // level has been played, and whether the newest still waits for its price to be paid.
     static int newest();
+    static bool all_played();
     static bool newest_unpaid();
     // A level that a tap on its button may start now.
     static bool playable(int index);
     // The price of the level at `index`: this map's list, which the scene fills from the hub's
     // table, so the tag, the check and the charge all use one number.
     int price_of(int index) const;
+    // The scene of the level at `index`: the map's list while a map is on screen, else the
+    // topping table every level is played at.
+    static std::string level_scene(int index);
 
     // Back to the start values, for tests.
     static void reset_statics();
