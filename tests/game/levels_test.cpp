@@ -66,6 +66,7 @@ struct Levels : ::testing::Test {
         gm.level_no = 1;
         level_selection::reset_statics();
         Level_Selection::reset_statics();
+        levels::set_last_map("levelSelection");
     }
 
     void open(const char* scene) {
@@ -242,6 +243,7 @@ TEST_F(Levels, ALevelStartsAfterItsHopWithItsNumberAndNothingOfTheLastKitchen) {
     EXPECT_EQ(gm._G_Level_Scene, 1);
     EXPECT_EQ(gm._G_Order_Mode, 0);
     EXPECT_EQ(kept_kitchen_objects(), 0);
+    EXPECT_EQ(levels::last_map(), "levelSelection");
 }
 
 TEST_F(Levels, LockedAndUnpaidLevelsDoNotStart) {
@@ -464,6 +466,7 @@ TEST_P(SecondMapLoad, StartsOnlyOpenLevelsSetUpForTheirNumber) {
     EXPECT_EQ(gm._G_Level_Scene, 1);
     EXPECT_EQ(gm.Level_Text, 1);
     EXPECT_EQ(kept_kitchen_objects(), 0);
+    EXPECT_EQ(levels::last_map(), "Level_Selection");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SecondMapLoad,

@@ -243,7 +243,7 @@ void level_selection::Level_load() {
     std::string scene = listed ? *listed : levels::scene_of(temp_level_value);
     gm._G_Level_Scene = 1;
     gm._G_Order_Mode = 0;  // a level is no customer's order
-    leave_for(scene, "levelSelection");
+    if (leave_for(scene, "levelSelection")) levels::set_last_map("levelSelection");
 }
 
 void level_selection::Detect_level_amount_func(int /*amount*/) {
@@ -364,7 +364,7 @@ void Level_Selection::enter(int number) {
     gm.Level_Text = 1;
     gm._G_Level_Scene = 1;
     gm._G_Order_Mode = 0;
-    leave_for(scene_for(number), "Level_Selection");
+    if (leave_for(scene_for(number), "Level_Selection")) levels::set_last_map("Level_Selection");
 }
 
 void Level_Selection::Load_Level_F(int btn) {

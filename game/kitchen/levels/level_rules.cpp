@@ -1,5 +1,6 @@
 #include "game/kitchen/levels/level_rules.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -47,6 +48,21 @@ bool pay(int amount) {
         store.set_int(keys::TotalCoin, balance - amount);
     }
     return true;
+}
+
+namespace {
+std::string& map_slot() {
+    static std::string map = "levelSelection";
+    return map;
+}
+}  // namespace
+
+const std::string& last_map() {
+    return map_slot();
+}
+
+void set_last_map(std::string map) {
+    map_slot() = std::move(map);
 }
 
 void drop_kept_kitchen() {

@@ -28,6 +28,11 @@ std::string scene_of(int index);
 // the balance covers it. False, with nothing taken, when it does not or the amount is negative.
 bool pay(int amount);
 
+// The map the level being played was chosen on ("levelSelection" or "Level_Selection"), so
+// the level's own buttons lead back to the same one; the first map until a map says else.
+const std::string& last_map();
+void set_last_map(std::string map);
+
 // Destroys every kept order manager "Donut_Controller" and built burger
 // "All_Burger_Main_item", so nothing of one kitchen piles up in the next.
 void drop_kept_kitchen();
