@@ -17,7 +17,6 @@
 #include "game/kitchen/topping/Burger_Topping_Main.h"
 #include "game/kitchen/topping/Stamp_generator.h"
 #include "game/services/ad_placements.h"
-#include "game/shell/menus/MianScene_script.h"
 #include "game/shell/menus/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/saved_keys.h"
@@ -62,9 +61,7 @@ void Next_Btn_Topping_Scene::awake() {
 }
 
 int Next_Btn_Topping_Scene::level_price(int index) {
-    const auto& prices = MianScene_script::level_amount_val;
-    if (index < 0 || index >= static_cast<int>(prices.size())) return 0;
-    return prices[static_cast<std::size_t>(index)];
+    return levels::price(index).value_or(0);
 }
 
 void Next_Btn_Topping_Scene::compare(int slot, bool crosses, bool show_marks) {
@@ -225,7 +222,7 @@ void Next_Btn_Topping_Scene::Next_Btn_() {
     if (unpaid) {
         // The newly opened level is paid for before it is played; without the coins the
         // child stays on the pop-up, where the map and home buttons still work.
-        if (!coins::pay(level_price(next))) {
+        if (!levels::pay(level_price(next))) {
             SNACK_TRACE("topping Next: " << coins::balance() << " coins do not cover level " << next
                                          << " (" << level_price(next) << ")");
             return;
@@ -236,17 +233,12 @@ void Next_Btn_Topping_Scene::Next_Btn_() {
     level_selection::temp_level_value = next;
     engine::Services::ads().show_interstitial(next < 3 ? placements::lvlles3
                                                        : placements::lvlgreater3);
-    MianScene_script* hub = MianScene_script::_inst.get();
-    std::string scene = "6_Burger_Topping";
-    if (hub && next < static_cast<int>(hub->Level_To_Load.size()))
-        scene = hub->Level_To_Load[static_cast<std::size_t>(next)];
     drop_kept_run();
-    load_through_panel(Loading_Panel.get(), scene, "topping Next");
+    load_through_panel(Loading_Panel.get(), level_selection::level_scene(next), "topping Next");
 }
 
 void Next_Btn_Topping_Scene::drop_kept_run() {
-    for (const char* kept : {"Donut_Controller", "All_Burger_Main_item"})
-        if (GameObject* o = engine::runtime().find_any(kept)) engine::destroy(o);
+    levels::drop_kept_kitchen();
 }
 
 void Next_Btn_Topping_Scene::Selection_Btn_() {

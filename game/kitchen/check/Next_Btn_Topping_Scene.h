@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/kitchen/levels/level_rules.h"
 
 namespace game {
 

@@ -5,9 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/economy/CoinHandler.h"
+#include "game/economy/coin_payment.h"
 #include "game/shell/menus/MianScene_script.h"
-#include "game/shell/session/saved_keys.h"
 
 namespace game::levels {
 
@@ -35,19 +34,9 @@ bool pay(int amount) {
         SNACK_WARN("levels: a price of " << amount << " coins is refused");
         return false;
     }
-    auto& store = engine::prefs();
-    int balance = store.get_int(keys::TotalCoin);
-    if (balance < amount) {
-        SNACK_TRACE("levels: " << balance << " coins do not cover " << amount);
-        return false;
-    }
-    if (CoinHandler* wallet = CoinHandler::Instance.get()) {
-        wallet->DetectCoin(amount);
-    } else {
-        // No coin bar in this scene: the balance is still the saved one.
-        store.set_int(keys::TotalCoin, balance - amount);
-    }
-    return true;
+    if (coins::pay(amount)) return true;
+    SNACK_TRACE("levels: " << coins::balance() << " coins do not cover " << amount);
+    return false;
 }
 
 namespace {

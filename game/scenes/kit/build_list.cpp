@@ -75,10 +75,8 @@ const std::vector<std::string>& scenes_still_to_build() {
         "Snow_GamePlay",
         "City_GamePlay",
         "7_Judges",
-        // the drive's backdrop, the level maps, the food round
+        // the drive's backdrop
         "Main_Page",
-        "levelSelection",
-        "Level_Selection",
     };
     // clang-format on
     return list;
