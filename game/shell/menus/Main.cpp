@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/services/services.h"
 #include "game/kitchen/levels/Level_Selection.h"
+#include "game/kitchen/levels/level_rules.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/saved_keys.h"
 #include "game/shell/session/show.h"
@@ -26,6 +27,11 @@ void Main::Play_Btn() {
         loading = engine::runtime().load_scene("Level_Selection");
     } else {
         Level_Selection::temp_level_No = 1;
+        // The topping table sets itself up from the level index, and shows the level's banner;
+        // the level's own buttons lead back to this map.
+        level_selection::temp_level_value = 0;
+        GameManager1::Instance().Level_Text = 1;
+        levels::set_last_map("Level_Selection");
         loading = engine::runtime().load_scene("6_Burger_Topping");
         GameManager1::Instance()._G_Level_Scene = 1;
         // A level is not an order: the check must not also compare it with an old order.
