@@ -13,6 +13,7 @@
 #include "engine/ui/toolkit_button.h"
 #include "game/interaction/Drag_Generic_Burger_Top.h"
 #include "game/kitchen/check/Next_Btn_Topping_Scene.h"
+#include "game/kitchen/levels/Level_Text_Show.h"
 #include "game/kitchen/orders/ingredients.h"
 #include "game/kitchen/topping/Burger_On_Level_Vise.h"
 #include "game/kitchen/topping/Burger_Topping_Main.h"
@@ -367,6 +368,8 @@ void build_burger_topping(Scene& s) {
                                              .at = {0, -70},
                                              .size = {420, 80},
                                              .font_size = 48}));
+    // The level's banner, once for each level entered from the hub or a map.
+    mgr_obj.add_component<Level_Text_Show>().Level_No_Text = m.Level_No_Text;
     m.Sell_Price_Text = &part<Text>(kit::text(
         s, ui, {.name = "Sell_Price_Text", .anchor = {0, 1}, .at = {330, -60}, .size = {160, 60}}));
     GameObject& done =
