@@ -19,13 +19,14 @@
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/session/GameManager1.h"
+#include "tests/game/finger.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using game_test::kFrame;
 
 // Counts the station's calls by name.
 struct DrinkTestListener : Component {
@@ -41,6 +42,7 @@ struct DrinkTestListener : Component {
 
 struct Drink : ::testing::Test {
     Engine e;
+    game_test::Finger finger{e};
 
     Drink() {
         e.register_scene("Coke_Making_1", SceneRegistry::all().at("Coke_Making_1"));
@@ -58,35 +60,12 @@ struct Drink : ::testing::Test {
         e.start(scene);
         run(0.1);
     }
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            e.frame(kFrame);
-    }
-    GameObject& obj(const std::string& name) {
-        GameObject* o = e.find_any(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
-    static Vec2 px(Vec2 world) { return Camera::main()->world_to_screen_point(Vec3{world}).xy(); }
-    void hold(GameObject& o, double seconds) {
-        Vec2 at = px(o.transform().position().xy());
-        Input::push(InputEvent::down(at));
-        run(seconds);
-        Input::push(InputEvent::up(at));
-        e.frame(kFrame);
-    }
+    void run(double seconds) { finger.run(seconds); }
+    GameObject& obj(const std::string& name) { return finger.obj(name); }
+    static Vec2 px(Vec2 world) { return game_test::Finger::px(world); }
+    void hold(GameObject& o, double seconds) { finger.hold(o, seconds); }
+    void drag(GameObject& piece, Vec2 to) { finger.drag(piece, to); }
     void tap(GameObject& o) { hold(o, kFrame); }
-    void drag(GameObject& piece, Vec2 to) {
-        Vec2 from = piece.transform().position().xy();
-        Input::push(InputEvent::down(px(from)));
-        e.frame(kFrame);
-        for (int i = 1; i <= 20; ++i) {
-            Input::push(InputEvent::move(px(from + (to - from) * (static_cast<float>(i) / 20))));
-            e.frame(kFrame);
-        }
-        Input::push(InputEvent::up(px(to)));
-        e.frame(kFrame);
-    }
 };
 
 // The button, the stream and the cola's level in an empty room, with a listener for "full".

@@ -19,16 +19,18 @@
 #include "game/kitchen/station_steps.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/shell/session/GameManager1.h"
+#include "tests/game/finger.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using game_test::kFrame;
 
 struct Fries : ::testing::Test {
     Engine e;
+    game_test::Finger finger{e};
 
     Fries() {
         e.register_scene("1_Fries_Making", SceneRegistry::all().at("1_Fries_Making"));
@@ -42,15 +44,8 @@ struct Fries : ::testing::Test {
         gm.is_old_position = {};
         gm.clear_round_flags();
     }
-    void run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame)
-            e.frame(kFrame);
-    }
-    GameObject& obj(const std::string& name) {
-        GameObject* o = e.find_any(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
+    void run(double seconds) { finger.run(seconds); }
+    GameObject& obj(const std::string& name) { return finger.obj(name); }
     Collider2D& box_of(const std::string& name) { return *obj(name).get_component<Collider2D>(); }
     template <class T>
     T& script(const std::string& name) {

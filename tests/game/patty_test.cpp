@@ -17,17 +17,19 @@
 #include "game/kitchen/station_steps.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/shell/session/fresh_start.h"
+#include "tests/game/finger.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using game_test::kFrame;
 
 // A fresh run: the engine brings a new session, and the stations' counts start fresh.
 struct Stations : ::testing::Test {
     Engine e;
+    game_test::Finger finger{e};
 
     Stations() {
         start_statics_fresh();
@@ -38,29 +40,10 @@ struct Stations : ::testing::Test {
         e.start(scene);
         run(0.1);
     }
-    void run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame)
-            e.frame(kFrame);
-    }
-    // By name, shown or hidden.
-    GameObject& obj(const std::string& name) {
-        GameObject* o = e.find_any(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
-    static Vec2 px(Vec2 world) { return Camera::main()->world_to_screen_point(Vec3{world}).xy(); }
-    // A finger from the piece's centre to `to` in small steps, the physics stepping between.
-    void drag(GameObject& piece, Vec2 to) {
-        Vec2 from = piece.transform().position().xy();
-        Input::push(InputEvent::down(px(from)));
-        e.frame(kFrame);
-        for (int i = 1; i <= 20; ++i) {
-            Input::push(InputEvent::move(px(from + (to - from) * (static_cast<float>(i) / 20))));
-            e.frame(kFrame);
-        }
-        Input::push(InputEvent::up(px(to)));
-        e.frame(kFrame);
-    }
+    void run(double seconds) { finger.run(seconds); }
+    GameObject& obj(const std::string& name) { return finger.obj(name); }
+    static Vec2 px(Vec2 world) { return game_test::Finger::px(world); }
+    void drag(GameObject& piece, Vec2 to) { finger.drag(piece, to); }
     static int order(GameObject& o) { return o.get_component<SpriteRenderer>()->sorting_order; }
 };
 

@@ -24,16 +24,18 @@
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/session/GameManager1.h"
 #include "game/shell/session/fresh_start.h"
+#include "tests/game/finger.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using game_test::kFrame;
 
 struct Topping : ::testing::Test {
     Engine e;
+    game_test::Finger finger{e};
 
     Topping() {
         start_statics_fresh();
@@ -43,18 +45,11 @@ struct Topping : ::testing::Test {
         e.start("6_Burger_Topping");
         run(0.1);
     }
-    void run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame)
-            e.frame(kFrame);
-    }
-    GameObject& obj(const std::string& name) {
-        GameObject* o = e.find_any(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
+    void run(double seconds) { finger.run(seconds); }
+    GameObject& obj(const std::string& name) { return finger.obj(name); }
+    static Vec2 px(Vec2 world) { return game_test::Finger::px(world); }
     Burger_Topping_Main& table() { return *Burger_Topping_Main::_inst; }
     Stamp_generator& stamps() { return *Stamp_generator::_inst; }
-    static Vec2 px(Vec2 world) { return Camera::main()->world_to_screen_point(Vec3{world}).xy(); }
     // A finger down on the burger, moved to `to`, and lifted there.
     void press_burger(Vec2 to = {-2.6f, -1.3f}) {
         Vec2 from{-2.6f, -1.3f};
