@@ -9,6 +9,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics3d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/services/fake_services.h"
 #include "engine/services/services.h"
 #include "game/economy/coin_events.h"
@@ -18,6 +19,7 @@
 #include "game/shell/menus/Home_Btn.h"
 #include "game/shell/menus/Main.h"
 #include "game/shell/menus/Main_Selection.h"
+#include "game/shell/menus/Meal_On_Tray.h"
 #include "game/shell/menus/Next_Btn.h"
 #include "game/shell/menus/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/menus/Pause.h"
@@ -200,6 +202,62 @@ TEST_F(MenusTest, PlainNextLiftsTheDishAndLoadsItsSceneWithoutKeepingIt) {
     EXPECT_EQ(scene(), "Final_Scene");
     EXPECT_EQ(e.find("Dish"), nullptr);
     EXPECT_EQ(GameManager1::Instance()._G_Burger_Scene, 0);
+}
+
+// ---------------------------------------------------------------- the meal on the tray
+
+TEST(MealOnTray, ADishFillsItsSpotStandingOnItsBottomAndCentredAcross) {
+    using game::Meal_On_Tray;
+    // A bun drawn about its bottom: 2 wide, 1 high; the spot 2 x 2 with its bottom at y 1.
+    auto bun = Meal_On_Tray::fit({-1, 0, 2, 1}, {-1.5f, 1, 2, 2}, 1);
+    ASSERT_TRUE(bun);
+    EXPECT_FLOAT_EQ(bun->scale, 1);
+    EXPECT_FLOAT_EQ(bun->at.x, -0.5f);
+    EXPECT_FLOAT_EQ(bun->at.y, 1);
+    // A tall box drawn about its middle is shrunk to the spot's height and lifted onto it.
+    auto box = Meal_On_Tray::fit({-0.5f, -1, 1, 2}, {0, 0, 1, 1}, 0.8f);
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->scale, 0.4f);
+    EXPECT_FLOAT_EQ(box->at.x, 0.5f);
+    EXPECT_FLOAT_EQ(box->at.y, 0.4f);
+    EXPECT_FALSE(Meal_On_Tray::fit({0, 0, 0, 1}, {0, 0, 1, 1}, 1));
+}
+
+TEST_F(MenusTest, TheKeptFriesAreFittedOntoTheirStockSpotWhileTheTrayIsStillFolded) {
+    engine::Sprites::define("meal_spot_test", {200, 200});    // 2 x 2 units, centred
+    engine::Sprites::define("meal_stick_test", {50, 100});    // 0.5 x 1
+    engine::Sprites::define("meal_hidden_test", {900, 900});  // would spoil the measure
+    GameObject& tray = object("Tray");
+    tray.transform().set_position({0, -3, 0});
+    tray.transform().set_local_scale({0, 0, 1});  // the pop-up starts from nothing
+    GameObject& stock = object("Meal_Fries");
+    stock.transform().set_parent(&tray.transform(), false);
+    stock.transform().set_local_position({-2, 1.5f, 0});
+    stock.add_component<engine::SpriteRenderer>("meal_spot_test");
+    // The kept box, lifted out of view, drawn off its root's centre, with a hidden part.
+    GameObject& box = object("Fries_Box");
+    box.transform().set_position({0, 15, 0});
+    box.transform().set_local_scale({0.5f, 0.5f, 1});
+    GameObject& stick = object("Box_Fry");
+    stick.transform().set_parent(&box.transform(), false);
+    stick.transform().set_local_position({0.6f, 1, 0});
+    stick.add_component<engine::SpriteRenderer>("meal_stick_test");
+    GameObject& hidden = object("Box_Steam");
+    hidden.transform().set_parent(&box.transform(), false);
+    hidden.add_component<engine::SpriteRenderer>("meal_hidden_test");
+    hidden.set_active(false);
+
+    auto& meal = tray.add_component<game::Meal_On_Tray>();
+    meal.Stock = {nullptr, &stock, nullptr};
+    e.frame(kFrame);
+    EXPECT_EQ(meal.served(), 1);
+    EXPECT_FALSE(stock.active_self());
+    EXPECT_EQ(box.transform().parent(), &tray.transform());
+    // Drawn 0.5 x 1 in the box's own units, about (0.6, 1) with its bottom at 0.5: twice that
+    // fills the 2-high spot, its bottom on the spot's (y 0.5), its middle over the spot's (-2).
+    EXPECT_FLOAT_EQ(box.transform().local_scale().x, 2);
+    EXPECT_NEAR(box.transform().local_position().x, -2 - 2 * 0.6f, 1e-5);
+    EXPECT_NEAR(box.transform().local_position().y, 0.5f - 2 * 0.5f, 1e-5);
 }
 
 // ---------------------------------------------------------------- home, retry, next

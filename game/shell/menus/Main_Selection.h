@@ -26,7 +26,21 @@ class Main_Selection : public engine::Component {
         b.method("Coin_Add", &Main_Selection::Coin_Add)
             .method("Burger_Btn", &Main_Selection::Burger_Btn)
             .method("Fries_Btn", &Main_Selection::Fries_Btn)
-            .method("Juice_Btn", &Main_Selection::Juice_Btn);
+            .method("Juice_Btn", &Main_Selection::Juice_Btn)
+            // What the two bars show, read only: the rounds made so far as a child sees them.
+            .property(
+                "bar_fill",
+                [](const Main_Selection& m) { return fill_of(m.Loading_Bar_Front_Image); },
+                [](Main_Selection&, float) {})
+            .property(
+                "burger_fill", [](const Main_Selection& m) { return fill_of(m.Burger_Fill); },
+                [](Main_Selection&, float) {});
+    }
+
+  private:
+    static float fill_of(const engine::Ref<engine::Image>& image) {
+        // -1 when no bar is wired, so a check tells a missing bar from an empty one.
+        return image ? image->fill_amount() : -1.0f;
     }
 };
 

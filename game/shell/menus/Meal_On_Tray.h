@@ -5,8 +5,10 @@
 // dishes become part of this scene, so they go with it.
 
 #include <array>
+#include <optional>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 
 namespace game {
 
@@ -15,7 +17,22 @@ class Meal_On_Tray : public engine::Component {
   public:
     // The stock pictures of the burger, the fries and the drink on the tray.
     std::array<engine::Ref<engine::GameObject>, 3> Stock{};
-    float dish_scale = 0.7f;  // a dish as made is larger than a place on the tray
+    // How much of its stock picture's box a served dish fills. Each station draws its dish at
+    // its own size and about its own root (the burger's at its bottom bun, the box's at its
+    // middle), so a dish is measured and fitted rather than given one scale for all.
+    float dish_scale = 1.0f;
+
+    struct Fit {
+        float scale;
+        engine::Vec3 at;  // where the dish's root goes, in the tray's units
+    };
+    // Fits a dish whose drawing spans `drawn` (in its root's own units) into `spot` (in the
+    // tray's units): as large as fits times `fill`, its bottom on the spot's bottom, centred
+    // across it. None when the drawing has no size.
+    static std::optional<Fit> fit(engine::Rect drawn, engine::Rect spot, float fill);
+    // The box a dish draws, in its root's own units (root at the origin, unscaled); none when
+    // nothing of it shows.
+    static std::optional<engine::Rect> drawn_box(const engine::GameObject& dish);
 
     void start() override;
     int served() const { return served_; }
