@@ -1,8 +1,8 @@
 // The retry screen: a round given up on starts again from the kitchen's first station.
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
-#include "game/shell/menus/Home_Btn.h"
 #include "game/shell/menus/Next_Btn.h"
 #include "game/shell/menus/Next_Btn_Effect.h"
 
@@ -45,13 +45,7 @@ void build_retry(Scene& s) {
     retry.add_component<Next_Btn>().Scene_Name = "1_Machine_Selection";
     retry.add_component<Next_Btn_Effect>();
 
-    GameObject& home = kit::button(s, b,
-                                   {.name = "Home_Btn",
-                                    .sprite = "button_home",
-                                    .at = {100, -150},
-                                    .size = {130, 130},
-                                    .call = "_Home_Btn_Selection"});
-    home.add_component<Home_Btn>();
+    kit::home_button(s, b, {.anchor = {0.5f, 0.5f}, .at = {100, -150}, .size = {130, 130}});
 }
 
 }  // namespace
