@@ -22,7 +22,7 @@ void kitchen_wall(engine::Scene& s);
 // order scene gave it none. Nothing happens when no order was taken.
 void ensure_order_card();
 
-// A hint hand of the meat stations. It stands still: their hands point at parts that move.
+// A hint hand of the meat stations, whose hands stand still.
 engine::GameObject& still_hint(engine::Scene& s, const std::string& name, engine::Vec3 at,
                                bool shown = false);
 // A sound object that stays hidden and plays when a step switches it on (for as long as it

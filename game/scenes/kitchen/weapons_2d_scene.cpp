@@ -18,15 +18,7 @@ void build_retry(Scene& s) {
     kit::title(s, canvas, "Try again!");
 
     Transform& b =
-        kit::image(s, canvas,
-                   {.name = "Retry_Box", .sprite = "panel", .at = {0, -40}, .size = {560, 420}})
-            .transform();
-    kit::label(s, b,
-               {.name = "Retry_Title",
-                .text = "Oops!",
-                .at = {0, 152},
-                .size = {500, 60},
-                .font_size = 40});
+        kit::titled_panel(s, canvas, {.name = "Retry", .title = "Oops!", .at = {0, -40}});
     kit::image(
         s, b, {.name = "Retry_Burger", .sprite = "icon_burger", .at = {0, 40}, .size = {170, 153}});
     kit::text(s, b,
