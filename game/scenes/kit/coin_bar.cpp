@@ -40,6 +40,12 @@ GameObject& picture(Scene& s, Transform& parent, const kit::ImageDef& d) {
     return o;
 }
 
+// The icon over a bar's left end (the coin, the star), where the flying rewards land.
+GameObject& end_icon(Scene& s, GameObject& bar, kit::ImageDef d) {
+    d.anchor = {0, 0.5f};
+    return picture(s, bar.transform(), d);
+}
+
 Prefab flying(const std::string& name, const std::string& sprite, const std::string& clip) {
     return {name, [name, sprite, clip](Scene& s) -> GameObject& {
                 GameObject& o = s.create(name);
@@ -93,12 +99,8 @@ CoinBar add_coin_bar(Scene& s, int sorting_order) {
                                .anchor = {1, 1},
                                .at = {-190, -56},
                                .size = {300, 84}});
-    GameObject& icon = picture(s, bar.transform(),
-                               {.name = "CoinIcon",
-                                .sprite = "coin",
-                                .anchor = {0, 0.5f},
-                                .at = {40, 4},
-                                .size = {84, 84}});
+    GameObject& icon =
+        end_icon(s, bar, {.name = "CoinIcon", .sprite = "coin", .at = {40, 4}, .size = {84, 84}});
     Text& count = part<Text>(kit::text(s, bar.transform(),
                                        {.name = "CoinText",
                                         .text = "0",
@@ -120,12 +122,8 @@ CoinBar add_coin_bar(Scene& s, int sorting_order) {
         {.name = "SkillBarFill", .sprite = "skill_bar_fill", .at = {16, 0}, .size = {300, 36}}));
     fill.fill_method = FillMethod::horizontal;
     fill.set_fill_amount(0);
-    GameObject& star = picture(s, skill.transform(),
-                               {.name = "SkillStarIcon",
-                                .sprite = "star",
-                                .anchor = {0, 0.5f},
-                                .at = {12, 2},
-                                .size = {92, 92}});
+    GameObject& star = end_icon(
+        s, skill, {.name = "SkillStarIcon", .sprite = "star", .at = {12, 2}, .size = {92, 92}});
     GameObject& stars_obj = kit::text(s, star.transform(),
                                       {.name = "SkillStarText",
                                        .text = "0",
@@ -161,8 +159,7 @@ CoinBar add_coin_bar(Scene& s, int sorting_order) {
     h._LevelCompleteCoinPos = slot_list;
     for (int i = 0; i < 10; ++i)
         h._PositionIndexHolder[i] = i;
-    h._CoinParent = &coins;
-    h._StarParent = &coins;
+    h._CoinParent = h._StarParent = &coins;
     h._CoinText = &count;
     h._SkillBar = &fill;
     h._SkillStarText = &stars;

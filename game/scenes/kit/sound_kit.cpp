@@ -9,27 +9,16 @@ using engine::Vec3;
 
 namespace {
 
-// Bright, friendly colours for the bursts.
-const std::vector<Color> kRainbow = {{1.0f, 0.35f, 0.37f, 1},
-                                     {1.0f, 0.79f, 0.23f, 1},
-                                     {0.54f, 0.79f, 0.15f, 1},
-                                     {0.1f, 0.51f, 0.77f, 1},
-                                     {0.62f, 0.4f, 0.85f, 1}};
-const std::vector<Color> kWarm = {
-    {1.0f, 0.82f, 0.25f, 1}, {1.0f, 0.62f, 0.11f, 1}, {1.0f, 0.36f, 0.56f, 1}};
-const std::vector<Color> kStars = {
-    {1.0f, 0.84f, 0.2f, 1}, {1.0f, 0.95f, 0.6f, 1}, {1.0f, 1.0f, 1.0f, 1}};
-const std::vector<Color> kShine = {
-    {1.0f, 1.0f, 1.0f, 0.9f}, {1.0f, 0.97f, 0.7f, 0.9f}, {0.7f, 0.9f, 1.0f, 0.9f}};
-const std::vector<Color> kMagic = {
-    {0.62f, 0.4f, 0.85f, 1}, {0.4f, 0.7f, 1.0f, 1}, {1.0f, 0.5f, 0.8f, 1}};
-const std::vector<Color> kSprinkle = {{1.0f, 0.6f, 0.75f, 1},
-                                      {0.6f, 0.95f, 0.8f, 1},
-                                      {1.0f, 0.95f, 0.5f, 1},
-                                      {0.6f, 0.8f, 1.0f, 1},
-                                      {0.8f, 0.7f, 1.0f, 1}};
-const std::vector<Color> kDone = {
-    {0.45f, 0.85f, 0.3f, 1}, {1.0f, 0.84f, 0.2f, 1}, {1.0f, 1.0f, 1.0f, 1}};
+// Bright, friendly colours for the bursts, one palette a line.
+// clang-format off
+const std::vector<Color> kRainbow  = {{1.0f, 0.35f, 0.37f, 1}, {1.0f, 0.79f, 0.23f, 1}, {0.54f, 0.79f, 0.15f, 1}, {0.1f, 0.51f, 0.77f, 1}, {0.62f, 0.4f, 0.85f, 1}};
+const std::vector<Color> kWarm     = {{1.0f, 0.82f, 0.25f, 1}, {1.0f, 0.62f, 0.11f, 1}, {1.0f, 0.36f, 0.56f, 1}};
+const std::vector<Color> kStars    = {{1.0f, 0.84f, 0.2f, 1}, {1.0f, 0.95f, 0.6f, 1}, {1.0f, 1.0f, 1.0f, 1}};
+const std::vector<Color> kShine    = {{1.0f, 1.0f, 1.0f, 0.9f}, {1.0f, 0.97f, 0.7f, 0.9f}, {0.7f, 0.9f, 1.0f, 0.9f}};
+const std::vector<Color> kMagic    = {{0.62f, 0.4f, 0.85f, 1}, {0.4f, 0.7f, 1.0f, 1}, {1.0f, 0.5f, 0.8f, 1}};
+const std::vector<Color> kSprinkle = {{1.0f, 0.6f, 0.75f, 1}, {0.6f, 0.95f, 0.8f, 1}, {1.0f, 0.95f, 0.5f, 1}, {0.6f, 0.8f, 1.0f, 1}, {0.8f, 0.7f, 1.0f, 1}};
+const std::vector<Color> kDone     = {{0.45f, 0.85f, 0.3f, 1}, {1.0f, 0.84f, 0.2f, 1}, {1.0f, 1.0f, 1.0f, 1}};
+// clang-format on
 
 struct Burst {
     SoundManager_Own_Kv::Effect SoundManager_Own_Kv::*field;
@@ -74,6 +63,18 @@ const Burst kBursts[] = {
     {&M::star_mid_P,             "star_mid_P",             {0, 0, 0},     &kStars,    30, 4.0f, 0.28f, 1.0f},
     {&M::star_side_right_P,      "star_side_right_P",      {6, -2, 0},    &kStars,    24, 7.0f, 0.26f, 1.2f, 1.0f, 60},
     {&M::star_side_left_P,       "star_side_left_P",       {-6, -2, 0},   &kStars,    24, 7.0f, 0.26f, 1.2f, 1.0f, 60},
+};
+// clang-format on
+
+// The manager's single clips, each kept in the field of its own name: the level's, the light
+// switch's and the tools' voice-overs.
+// clang-format off
+const std::pair<std::string M::*, const char*> kClips[] = {
+    {&M::Level_Cmp_S, "Level_Cmp_S"}, {&M::light_on, "light_on"}, {&M::light_off, "light_off"},
+    {&M::vo_blowr, "vo_blowr"}, {&M::vo_boom, "vo_boom"}, {&M::vo_dust_remover, "vo_dust_remover"},
+    {&M::vo_paintbrush, "vo_paintbrush"}, {&M::vo_shower, "vo_shower"},
+    {&M::vo_spider_boom, "vo_spider_boom"}, {&M::vo_spounge, "vo_spounge"}, {&M::vo_viper, "vo_viper"},
+    {&M::vo_pluck_leaves, "vo_pluck_leaves"}, {&M::vo_put_strawberry, "vo_put_strawberry"},
 };
 // clang-format on
 
@@ -126,19 +127,8 @@ SoundManager_Own_Kv& add_sound_manager(engine::Scene& s) {
     m.particleSounds = {"Sparkle", "Twinkle"};
     m.celebrationSounds = numbered("Celebration", 7);
     m.Task_Cmp_Sound = numbered("Task_Cmp_", 4);
-    m.Level_Cmp_S = "Level_Cmp_S";
-    m.light_on = "light_on";
-    m.light_off = "light_off";
-    m.vo_blowr = "vo_blowr";
-    m.vo_boom = "vo_boom";
-    m.vo_dust_remover = "vo_dust_remover";
-    m.vo_paintbrush = "vo_paintbrush";
-    m.vo_shower = "vo_shower";
-    m.vo_spider_boom = "vo_spider_boom";
-    m.vo_spounge = "vo_spounge";
-    m.vo_viper = "vo_viper";
-    m.vo_pluck_leaves = "vo_pluck_leaves";
-    m.vo_put_strawberry = "vo_put_strawberry";
+    for (const auto& [field, clip] : kClips)
+        m.*field = clip;
     for (const Burst& b : kBursts)
         m.*b.field = &add_burst(s, o.transform(), b);
     return m;

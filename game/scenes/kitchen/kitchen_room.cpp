@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
+#include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
@@ -17,6 +18,12 @@ GameObject& kitchen(Scene& s) {
         s, {.name = "Counter", .sprite = "kitchen_counter", .at = {0, -3.6f, 0}, .order = -50});
     kit::add_sound_manager(s);
     return kit::canvas(s);
+}
+
+void kitchen_wall(Scene& s) {
+    kit::camera(s);
+    kit::background(s, {.sprite = "kitchen_background"});
+    kit::add_sound_manager(s);
 }
 
 namespace {
@@ -52,6 +59,48 @@ void ensure_order_card() {
     c->Small_Pop_Up = &card;
     c->Small_Pop_Up_Add_Text = &label;
     c->Hint_Hand_Item_Order = &hand;
+}
+
+GameObject& still_hint(Scene& s, const std::string& name, Vec3 at, bool shown) {
+    return kit::hint(s, {.name = name, .at = at, .order = 60, .bob = false, .shown = shown});
+}
+
+GameObject& cue(Scene& s, kit::SoundDef d) {
+    d.on_activation = true;
+    return kit::sound(s, d).game_object();
+}
+
+std::vector<Keyframe> rocking(int swings, float beat, float degrees) {
+    std::vector<Keyframe> keys;
+    for (int i = 0; i <= swings; ++i)
+        keys.push_back({beat * static_cast<float>(i), i % 2 ? degrees : -degrees});
+    return keys;
+}
+
+GameObject& top_bar(Scene& s, GameObject& ui, const std::string& name) {
+    return kit::image(s, ui.transform(),
+                      {.name = name,
+                       .sprite = "bar_back",
+                       .anchor = {0.5f, 1},
+                       .at = {0, -80},
+                       .size = {560, 70}});
+}
+
+GameObject& plated_patty(Scene& s, int i, const std::string& sprite, Vec3 plate_at, Vec3 scale) {
+    const Vec3 at = plate_at + Vec3{0, 0.05f + 0.22f * static_cast<float>(i), 0};
+    return kit::sprite(s, {.name = "Plate_Petty_" + std::to_string(i + 1),
+                           .sprite = sprite,
+                           .at = at,
+                           .scale = scale,
+                           .order = 3 + i,
+                           .shown = false});
+}
+
+RectTransform& station_exit(Scene& s, const std::string& scene) {
+    GameObject& ui = kit::canvas(s);
+    GameObject& next = kit::next_button(s, ui.transform(), {.scene = scene});
+    add_coin_bar(s);
+    return kit::part<RectTransform>(next);
 }
 
 }  // namespace game::room

@@ -42,26 +42,9 @@ ToolkitButton& press_box(GameObject& o, Vec2 size, GameObject& target, const cha
     return b;
 }
 
-// A looping sound object that stays hidden and sounds while a step has it switched on.
-GameObject& cue(Scene& s, const char* name, const char* clip) {
-    AudioSource& src =
-        kit::sound(s, {.name = name, .clip = clip, .loop = true, .on_activation = true});
-    return src.game_object();
-}
-
-// A hint hand of the machine scene; it stands still.
-GameObject& still_hint(Scene& s, const char* name, Vec3 at, bool shown = false) {
-    return kit::hint(s, {.name = name, .at = at, .order = 60, .bob = false, .shown = shown});
-}
-
 // The bar under the machine: a back and a fill image, hidden at first.
 GameObject& bar(Scene& s, GameObject& ui, const char* name, Ref<Image>& fill) {
-    GameObject& back = kit::image(s, ui.transform(),
-                                  {.name = name,
-                                   .sprite = "bar_back",
-                                   .anchor = {0.5f, 1},
-                                   .at = {0, -80},
-                                   .size = {560, 70}});
+    GameObject& back = room::top_bar(s, ui, name);
     GameObject& f = kit::image(s, back.transform(),
                                {.name = "LoadingBar", .sprite = "bar_fill", .size = {560, 70}});
     auto& fill_image = part<Image>(f);
@@ -76,10 +59,7 @@ AnimationClip grinding() {
     AnimationClip c;
     c.name = "grind";
     // The jug's meat churns while the heap at the spout grows.
-    std::vector<Keyframe> wobble;
-    for (int i = 0; i <= 16; ++i)
-        wobble.push_back({0.25f * static_cast<float>(i), i % 2 ? 12.0f : -12.0f});
-    c.add(AnimatedProperty::rotation_z, wobble, "Churn");
+    c.add(AnimatedProperty::rotation_z, room::rocking(16, 0.25f, 12), "Churn");
     c.add(AnimatedProperty::scale, {{0, 0.2f}, {4, 1}}, "Heap");
     c.event(4, "Stop_Sound");
     return c;
@@ -175,7 +155,7 @@ void build_meat_mixing(Scene& s) {
 
     // The tray of meat and the copies that show inside the jug.
     kit::sprite(s, {.name = "Tray", .sprite = "tray", .at = {4.2f, -2.9f, 0}, .order = 1});
-    GameObject& meat_hint = still_hint(s, "Meat_Indication", {4.6f, -3.1f, 0});
+    GameObject& meat_hint = room::still_hint(s, "Meat_Indication", {4.6f, -3.1f, 0});
     AudioSource& drop = kit::sound(s, {.name = "Meat_Drop", .clip = "Meat_Drop"});
     for (int i = 0; i < 3; ++i) {
         Meat p = meat(s, i);
@@ -187,14 +167,16 @@ void build_meat_mixing(Scene& s) {
     }
 
     GameObject& cap_hint =
-        still_hint(s, "Cap_Close_Indication", kMachine + Vec3{0.6f, 1.3f, 0}, true);
-    m.cap_open_indi = &still_hint(s, "Cap_Open_Indi", kMachine + kLidAside + Vec3{0.5f, -0.4f, 0});
+        room::still_hint(s, "Cap_Close_Indication", kMachine + Vec3{0.6f, 1.3f, 0}, true);
+    m.cap_open_indi =
+        &room::still_hint(s, "Cap_Open_Indi", kMachine + kLidAside + Vec3{0.5f, -0.4f, 0});
     auto voice = [&](const char* clip) { return &kit::sound(s, {.name = clip, .clip = clip}); };
     m.Vo_Add_meat = voice("Vo_Add_meat");
     m.Vo_Put_on_cap = voice("Vo_Put_on_cap");
     m.Vo_press_machine_btn = voice("Vo_press_machine_btn");
     m.Vo_rotate_the_handle = voice("Vo_rotate_the_handle");
-    m.Grinding_Sound = &cue(s, "Grinding_Sound", "Meat_Grinding");
+    m.Grinding_Sound =
+        &room::cue(s, {.name = "Grinding_Sound", .clip = "Meat_Grinding", .loop = true});
     GameObject& anim = grinding_anim(s, m);
     m.Meat_Anim = &anim;
     m.Next_Btn = &kit::next_button(
@@ -219,7 +201,7 @@ void build_meat_mixing(Scene& s) {
     m.Machine_Btn_Red = &red;
     btn_on.Machine_Btn_Click = &red;
     m.Machine_Btn_Indication =
-        &still_hint(s, "Machine_Btn_Indication", kMachine + Vec3{0.5f, -0.9f, 0});
+        &room::still_hint(s, "Machine_Btn_Indication", kMachine + Vec3{0.5f, -0.9f, 0});
     btn_on.Machine_Btn_Indication = m.Machine_Btn_Indication;
     m.Loading_Bar_for_Btn_Machine = &bar(s, ui, "Loading_Bar_for_Btn_Machine", m.LoadingBar);
 
@@ -246,11 +228,11 @@ void build_meat_mixing(Scene& s) {
     crank.Loading_Bar_All_Item = m.Loading_Bar_All_Item;
     crank.Active_Meat = m.Active_Meat;
     crank.Meat_Anim = &anim;
-    m.Rotate_indication = &still_hint(s, "Rotate_indication", kMachine + Vec3{2.6f, 0.4f, 0});
+    m.Rotate_indication = &room::still_hint(s, "Rotate_indication", kMachine + Vec3{2.6f, 0.4f, 0});
     crank.Rotate_Indication = m.Rotate_indication;
     crank.Next_Btn = m.Next_Btn;
-    crank.Rotate_s = &cue(s, "Rotate_s", "Meat_Crank");
-    crank.Rotate_s_2 = &cue(s, "Rotate_s_2", "Meat_Grinding");
+    crank.Rotate_s = &room::cue(s, {.name = "Rotate_s", .clip = "Meat_Crank", .loop = true});
+    crank.Rotate_s_2 = &room::cue(s, {.name = "Rotate_s_2", .clip = "Meat_Grinding", .loop = true});
 }
 
 }  // namespace

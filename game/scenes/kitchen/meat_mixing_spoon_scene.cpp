@@ -31,17 +31,6 @@ constexpr Vec3 kBowl{1.0f, -2.4f, 0};
 // it is off the screen.
 constexpr Vec3 kOnionSlot{0.2f, -4.3f, 0};
 
-// A hint hand; the meat stations' hands stand still.
-GameObject& still_hint(Scene& s, const std::string& name, Vec3 at, bool shown = false) {
-    return kit::hint(s, {.name = name, .at = at, .order = 60, .bob = false, .shown = shown});
-}
-
-// A sound object that stays hidden and plays each time a step switches it on.
-GameObject& cue(Scene& s, const std::string& name, const char* clip) {
-    AudioSource& src = kit::sound(s, {.name = name, .clip = clip, .on_activation = true});
-    return src.game_object();
-}
-
 // A pinch of seasoning on the meat, tinted.
 GameObject& pinch(Scene& s, const std::string& name, Vec3 at, Color tint) {
     GameObject& o = kit::sprite(
@@ -74,10 +63,7 @@ GameObject& pouring(Scene& s, const std::string& name, const char* sprite) {
 AnimationClip mixing() {
     AnimationClip c;
     c.name = "mix";
-    std::vector<Keyframe> swirl;
-    for (int i = 0; i <= 20; ++i)
-        swirl.push_back({0.2f * static_cast<float>(i), i % 2 ? 8.0f : -8.0f});
-    c.add(AnimatedProperty::rotation_z, swirl);
+    c.add(AnimatedProperty::rotation_z, room::rocking(20, 0.2f, 8));
     c.add(AnimatedProperty::scale, {{0, 1}, {2, 1.15f}, {4, 1.05f}});
     c.event(0.8f, "Celebration_1").event(1.6f, "Celebration_2").event(2.4f, "Celebration_3");
     c.event(3.2f, "Celebration_4").event(4, "Animation_Complete");
@@ -107,12 +93,7 @@ void build_spoon(Scene& s) {
     kit::zone(s, {.name = "up_Layer", .at = kBowl + Vec3{0, 0.3f, 0}, .size = {3, 1.4f}});
 
     // The mixing bar, shown once everything is in.
-    GameObject& back = kit::image(s, ui.transform(),
-                                  {.name = "Loading_Panel",
-                                   .sprite = "bar_back",
-                                   .anchor = {0.5f, 1},
-                                   .at = {0, -80},
-                                   .size = {560, 70}});
+    GameObject& back = room::top_bar(s, ui, "Loading_Panel");
     // The fill grows from the bar's left end.
     GameObject& front = kit::image(s, back.transform(),
                                    {.name = "Bar_Panel_Front",
@@ -150,11 +131,12 @@ void build_spoon(Scene& s) {
                                      .size = {0.4f, 0.4f}});
     auto& mixer = head.add_component<Bitter_Coll>();
     head.add_component<Bitter_Up_Layer>();
-    GameObject& beater_hint = still_hint(s, "Beater_Indication", {5.7f, 0.1f, 0});
+    GameObject& beater_hint = room::still_hint(s, "Beater_Indication", {5.7f, 0.1f, 0});
     drag.Hand_Beater = &beater_hint;
-    main.Beater_Mixing_Hand = &still_hint(s, "Beater_Mixing_Hand", kBowl + Vec3{1.2f, 0.2f, 0});
+    main.Beater_Mixing_Hand =
+        &room::still_hint(s, "Beater_Mixing_Hand", kBowl + Vec3{1.2f, 0.2f, 0});
     AudioSource& mix_s = kit::sound(s, {.clip = "Meat_Mix", .on = &beater, .loop = true});
-    GameObject& start_s = cue(s, "Bitter_Sound", "Meat_Beater_Start");
+    GameObject& start_s = room::cue(s, {.name = "Bitter_Sound", .clip = "Meat_Beater_Start"});
 
     GameObject& anim = kit::sprite(s, {.name = "Meat_Anim",
                                        .sprite = "minced_meat",
@@ -186,9 +168,7 @@ void build_spoon(Scene& s) {
                                        .order = 320,
                                        .touchable = false});
     onion.add_component<Bottle_Drag_Burger>();
-    auto& oc = onion.add_component<Onion_Coll>();
-    oc._Game_Object = "Onion_Bowl";
-    oc._Col_Game_Object = "Bowl_Coll";
+    auto& oc = room::drop_script<Onion_Coll>(onion, bowl_zone);
     for (std::size_t i = 0; i < 3; ++i)
         oc.Onion_in_Bowl[i] =
             &kit::sprite(s, {.name = "Onion",
@@ -214,7 +194,8 @@ void build_spoon(Scene& s) {
     shower.main.gravity_modifier = 0.3f;
     shower.emission.rate_over_time = 30;
     oc.Onion_P2 = &shower;
-    oc.Current_Indication = &still_hint(s, "Onion_Indication", kOnionSlot + Vec3{0.5f, -0.3f, 0});
+    oc.Current_Indication =
+        &room::still_hint(s, "Onion_Indication", kOnionSlot + Vec3{0.5f, -0.3f, 0});
     oc.Next_Indication = &beater_hint;
     oc.Next_item_BoxCollider = &beater;
     main.Onion_Bowl = &onion;
@@ -237,18 +218,16 @@ void build_spoon(Scene& s) {
                                        .order = 320,
                                        .touchable = i == 0});
         b.add_component<Bottle_Drag_Burger>();
-        auto& c = b.add_component<Bottle_Coll>();
-        c._Game_Object = k.name;
-        c._Col_Game_Object = "Bowl_Coll";
+        auto& c = room::drop_script<Bottle_Coll>(b, bowl_zone);
         c.Active_Anim = &pouring(s, std::string(k.name) + "_Pour", k.sprite);
         c.Active_Item = &pinch(s, std::string(k.name) + "_In_Bowl",
                                kBowl + Vec3{-0.5f + 1.0f * static_cast<float>(i), 1.0f, 0}, k.tint);
-        c.Current_Indication = &still_hint(s, std::string(k.name) + "_Indication",
-                                           k.at + Vec3{0.4f, -0.5f, 0}, i == 0);
+        c.Current_Indication = &room::still_hint(s, std::string(k.name) + "_Indication",
+                                                 k.at + Vec3{0.4f, -0.5f, 0}, i == 0);
         c.indication_image = c.Current_Indication;
         c.Bowl_coll = &bowl_zone;
         c.bowl = &bowl;
-        c.Sound_S = &cue(s, std::string(k.name) + "_Sound", "Meat_Pour");
+        c.Sound_S = &room::cue(s, {.name = std::string(k.name) + "_Sound", .clip = "Meat_Pour"});
         if (prev) {
             prev->Next_item_BoxCollider = &b;
             prev->Next_Indication = c.Current_Indication;

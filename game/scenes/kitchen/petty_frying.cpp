@@ -14,19 +14,17 @@
 #include "game/kitchen/patty/Plate_Petty_Coll.h"
 #include "game/kitchen/patty/Spoon_Petty_Coll.h"
 #include "game/kitchen/station_steps.h"
-#include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
-using game::kit::part;
 
-constexpr int kPatties = 3;
 const Vec3 kPanAt{0.2f, -0.5f, 0};
 const Vec3 kPlateAt{5.6f, -2.4f, 0};
 const Vec3 kTrayAt{-5.8f, -2.0f, 0};
@@ -108,19 +106,12 @@ Patty patty(Scene& s, int i) {
     fried.add_component<Petty_Fry_Burger_Drag>();
     in_pan.set_active(false);
 
-    GameObject& on_plate = kit::sprite(s, {.name = "Plate_Petty_" + n,
-                                           .sprite = "cooked_patty",
-                                           .at = kPlateAt + Vec3{0, 0.05f + 0.22f * fi, 0},
-                                           .scale = {0.8f, 0.8f, 1},
-                                           .order = 3 + i,
-                                           .shown = false});
+    GameObject& on_plate = room::plated_patty(s, i, "cooked_patty", kPlateAt, {0.8f, 0.8f, 1});
     return {raw, in_pan, raw_side, fried, on_plate};
 }
 
 void build_petty_frying(Scene& s) {
-    kit::camera(s);
-    kit::background(s, {.sprite = "kitchen_background"});
-    kit::add_sound_manager(s);
+    room::kitchen_wall(s);
 
     GameObject& mgr_obj = s.create("Petty_Fry_Burger_Main");
     auto& mgr = mgr_obj.add_component<Petty_Fry_Burger_Main>();
@@ -222,64 +213,44 @@ void build_petty_frying(Scene& s) {
     bar.set_active(false);
     ParticleSystem& smoke_p = smoke(s);
 
-    auto& pourer = bottle.add_component<Oil_Bottle_Coll>();
-    pourer._Game_Object = bottle.name();
-    pourer._Col_Game_Object = pan_zone.name();
+    auto& pourer = room::drop_script<Oil_Bottle_Coll>(bottle, pan_zone);
     pourer.Active_Anim = &pour;
     pourer.Active_Item = &oil;
     pourer.Current_Indication = &bottle_hint;
     pourer.Next_Indication = &patty_hint;
     pourer.Oil_Filling_s = &kit::sound(s, {.clip = "OilFilling", .on = &bottle});
 
-    for (int i = 0; i < kPatties; ++i) {
+    // Each patty is fried on the pan, turned with the spatula and carried to the plate.
+    for (int i = 0; i < room::kPatties; ++i) {
         Patty p = patty(s, i);
         pourer.Trey_Petty.emplace_back(&p.raw);
+        auto& frying = room::drop_script<Petty_Coll>(p.raw, pan_zone);
+        auto& turning = room::drop_script<Spoon_Petty_Coll>(p.in_pan, spoon);
+        auto& plating = room::drop_script<Plate_Petty_Coll>(p.fried, plate_zone);
+        // The steps share the pan, the spatula, the timer, the smoke and the sounds.
+        frying.Stove_Coll = plating.Stove_Coll = &pan_zone;
+        frying.Spoon_Drag = turning.Spoon_Drag = &spoon;
+        frying.Spoon_Indi = turning.Spoon_Indi = &spoon_hint;
+        frying.Loading_Panel = turning.Loading_Panel = &bar;
+        frying.Loading_Bar_front = turning.Loading_Bar_Front = &bar_front;
+        frying.Smoke_P = turning.Smoke_P = &smoke_p;
+        frying.Fry_s = turning.Fry_s = fry;
+        frying.Drag_s = plating.Drag_s = drop;
+        turning.Plate_Indi = plating.Current_Indi = &plate_hint;
 
-        auto& frying = p.raw.add_component<Petty_Coll>();
-        frying._Game_Object = p.raw.name();
-        frying._Col_Game_Object = pan_zone.name();
         frying.Active_Meat_Simple_Petty = &p.in_pan;
         frying.Current_Indi = &patty_hint;
-        frying.Smoke_P = &smoke_p;
-        frying.Loading_Panel = &bar;
-        frying.Loading_Bar_front = &bar_front;
         frying.Oil_Layer = &oil;
-        frying.Spoon_Indi = &spoon_hint;
-        frying.Spoon_Drag = &spoon;
-        frying.Stove_Coll = &pan_zone;
-        frying.Drag_s = drop;
-        frying.Fry_s = fry;
         frying.gameobj_order = 10;
-
-        auto& turning = p.in_pan.add_component<Spoon_Petty_Coll>();
-        turning._Game_Object = p.in_pan.name();
-        turning._Col_Game_Object = spoon.name();
         turning.Simple_Petty = &p.raw_side;
         turning.Ready_Petty = &p.fried;
-        turning.Plate_Indi = &plate_hint;
-        turning.Spoon_Drag = &spoon;
-        turning.Spoon_Indi = &spoon_hint;
-        turning.Loading_Panel = &bar;
-        turning.Loading_Bar_Front = &bar_front;
-        turning.Smoke_P = &smoke_p;
         turning.Bounce_s = flip;
-        turning.Fry_s = fry;
-
-        auto& plating = p.fried.add_component<Plate_Petty_Coll>();
-        plating._Game_Object = p.fried.name();
-        plating._Col_Game_Object = plate_zone.name();
         plating.Active_Petty_In_Plate = &p.on_plate;
-        plating.Current_Indi = &plate_hint;
-        plating.Stove_Coll = &pan_zone;
         plating.Oil_Bottle = &bottle;
         plating.Oil_Bottle_Indi = &bottle_hint;
-        plating.Drag_s = drop;
     }
 
-    GameObject& ui = kit::canvas(s);
-    mgr.Next_Btn =
-        &part<RectTransform>(kit::next_button(s, ui.transform(), {.scene = "6_Burger_Topping"}));
-    add_coin_bar(s);
+    mgr.Next_Btn = &room::station_exit(s, "6_Burger_Topping");
 }
 
 }  // namespace

@@ -10,33 +10,30 @@
 #include "game/kitchen/patty/Ready_Dough_Plate_Coll.h"
 #include "game/kitchen/patty/Trey_Petty_Btn.h"
 #include "game/kitchen/station_steps.h"
-#include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 
 namespace {
 
 using namespace engine;
 using namespace game;
-using game::kit::part;
 
-constexpr int kBalls = 3;
 const Vec3 kTrayAt{0.4f, -1.3f, 0};
 const Vec3 kPlateAt{5.4f, -2.0f, 0};
 
-// One ball of dough and what it becomes: its raw patty on the board, the finished patty that
-// replaces it and the patty on the plate.
+// One ball of dough and what it becomes: its raw patty on the board and the finished patty
+// that replaces it, to be carried onto the plate (where its own plated patty then shows).
 struct Ball {
     GameObject& dough;
     GameObject& raw;
     GameObject& ready;
     Ready_Dough_Plate_Coll& to_plate;
-    GameObject& on_plate;
 };
 
-Ball ball(Scene& s, int i) {
+Ball ball(Scene& s, int i, const GameObject& plate_zone) {
     std::string n = std::to_string(i + 1);
     auto fi = static_cast<float>(i);
     GameObject& dough =
@@ -68,22 +65,16 @@ Ball ball(Scene& s, int i) {
                                        .box = {1.6f, 0.7f},
                                        .order = 14});
     ready.add_component<Dough_Making_Burger_Drag>();
-    auto& to_plate = ready.add_component<Ready_Dough_Plate_Coll>();
+    auto& to_plate = room::drop_script<Ready_Dough_Plate_Coll>(ready, plate_zone);
     ready.set_active(false);
     flatten.Ready_Petty = &ready;
 
-    GameObject& on_plate = kit::sprite(s, {.name = "Plate_Petty_" + n,
-                                           .sprite = "shaped_patty",
-                                           .at = kPlateAt + Vec3{0, 0.05f + 0.22f * fi, 0},
-                                           .order = 3 + i,
-                                           .shown = false});
-    return {dough, raw, ready, to_plate, on_plate};
+    to_plate.Active_Meat_In_Plate = &room::plated_patty(s, i, "shaped_patty", kPlateAt);
+    return {dough, raw, ready, to_plate};
 }
 
 void build_petty_making(Scene& s) {
-    kit::camera(s);
-    kit::background(s, {.sprite = "kitchen_background"});
-    kit::add_sound_manager(s);
+    room::kitchen_wall(s);
 
     GameObject& mgr_obj = s.create("Dough_Making_Burger");
     auto& mgr = mgr_obj.add_component<Dough_Making_Burger>();
@@ -95,7 +86,8 @@ void build_petty_making(Scene& s) {
     kit::sprite(s, {.name = "Plate", .sprite = "plate", .at = kPlateAt, .order = 2});
     GameObject& tray_zone =
         kit::zone(s, {.name = "Trey_Collider", .at = kTrayAt, .size = {3.4f, 1.2f}});
-    kit::zone(s, {.name = "Plate_Zone", .at = kPlateAt, .size = {2.8f, 1.0f}});
+    GameObject& plate_zone =
+        kit::zone(s, {.name = "Plate_Zone", .at = kPlateAt, .size = {2.8f, 1.0f}});
 
     GameObject& bowl_hint =
         kit::hint(s, {.name = "Bowl_Indi", .at = {-4.8f, -0.6f, 0}, .shown = true});
@@ -105,36 +97,28 @@ void build_petty_making(Scene& s) {
         kit::hint(s, {.name = "Plate_Indi", .at = kPlateAt + Vec3{0.7f, 0.9f, 0}});
     mgr.Petty_Plate_Indi = &plate_hint;
 
-    std::array<GameObject*, kBalls> balls{};
-    std::array<Ready_Dough_Plate_Coll*, kBalls> plated{};
-    for (int i = 0; i < kBalls; ++i) {
-        Ball b = ball(s, i);
+    std::array<GameObject*, room::kPatties> balls{};
+    std::array<Ready_Dough_Plate_Coll*, room::kPatties> plated{};
+    for (int i = 0; i < room::kPatties; ++i) {
+        Ball b = ball(s, i, plate_zone);
         balls[static_cast<std::size_t>(i)] = &b.dough;
 
-        auto& land = b.dough.add_component<Dough_Making_Trey_Coll>();
-        land._Game_Object = b.dough.name();
-        land._Col_Game_Object = tray_zone.name();
+        auto& land = room::drop_script<Dough_Making_Trey_Coll>(b.dough, tray_zone);
         land.Active_Meat = &b.raw;
         land.Bowl_Indi = &bowl_hint;
         land.Trey_Collider = &tray_zone;
         land.Drag_s = &drop;
 
-        b.to_plate._Game_Object = b.ready.name();
-        b.to_plate._Col_Game_Object = "Plate_Zone";
-        b.to_plate.Active_Meat_In_Plate = &b.on_plate;
         b.to_plate.Plate_Indi = &plate_hint;
         b.to_plate.Trey_Collider = &tray_zone;
         b.to_plate.Bowl_Indi = &bowl_hint;
         b.to_plate.Drag_s = &drop;
         plated[static_cast<std::size_t>(i)] = &b.to_plate;
     }
-    for (std::size_t i = 0; i + 1 < kBalls; ++i)
+    for (std::size_t i = 0; i + 1 < room::kPatties; ++i)
         plated[i]->Next_Bowl_Dough = balls[i + 1];
 
-    GameObject& ui = kit::canvas(s);
-    mgr.Next_Btn =
-        &part<RectTransform>(kit::next_button(s, ui.transform(), {.scene = "5_Petty_Frying"}));
-    add_coin_bar(s);
+    mgr.Next_Btn = &room::station_exit(s, "5_Petty_Frying");
 }
 
 }  // namespace

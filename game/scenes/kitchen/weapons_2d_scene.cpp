@@ -1,8 +1,8 @@
 // The retry screen: a round given up on starts again from the kitchen's first station.
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
-#include "game/shell/menus/Home_Btn.h"
 #include "game/shell/menus/Next_Btn.h"
 #include "game/shell/menus/Next_Btn_Effect.h"
 
@@ -18,15 +18,7 @@ void build_retry(Scene& s) {
     kit::title(s, canvas, "Try again!");
 
     Transform& b =
-        kit::image(s, canvas,
-                   {.name = "Retry_Box", .sprite = "panel", .at = {0, -40}, .size = {560, 420}})
-            .transform();
-    kit::label(s, b,
-               {.name = "Retry_Title",
-                .text = "Oops!",
-                .at = {0, 152},
-                .size = {500, 60},
-                .font_size = 40});
+        kit::titled_panel(s, canvas, {.name = "Retry", .title = "Oops!", .at = {0, -40}});
     kit::image(
         s, b, {.name = "Retry_Burger", .sprite = "icon_burger", .at = {0, 40}, .size = {170, 153}});
     kit::text(s, b,
@@ -45,13 +37,7 @@ void build_retry(Scene& s) {
     retry.add_component<Next_Btn>().Scene_Name = "1_Machine_Selection";
     retry.add_component<Next_Btn_Effect>();
 
-    GameObject& home = kit::button(s, b,
-                                   {.name = "Home_Btn",
-                                    .sprite = "button_home",
-                                    .at = {100, -150},
-                                    .size = {130, 130},
-                                    .call = "_Home_Btn_Selection"});
-    home.add_component<Home_Btn>();
+    kit::home_button(s, b, {.anchor = {0.5f, 0.5f}, .at = {100, -150}, .size = {130, 130}});
 }
 
 }  // namespace

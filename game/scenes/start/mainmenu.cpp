@@ -1,6 +1,7 @@
 // "MainMenu": the stand-alone loading screen. The game's name and a bar that fills at a steady
 // pace, then on to the truck ("MainScene").
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/start/LoadingScene.h"
@@ -22,17 +23,8 @@ void build_mainmenu(Scene& s) {
         s, {.name = "Title_Eyes", .sprite = "logo_eyes_open", .at = {0, -0.55f, 0}, .order = 1});
 
     Transform& u = kit::canvas(s, {.name = "Loading_Canvas"}).transform();
-    kit::image(s, u,
-               {.name = "Loading_Bar_Back",
-                .sprite = "loading_bar_back",
-                .anchor = {0.5f, 0.15f},
-                .size = {560, 56}});
-    auto& bar = part<engine::Image>(kit::image(s, u,
-                                               {.name = "Loading_Bar",
-                                                .sprite = "loading_bar_fill",
-                                                .anchor = {0.5f, 0.15f},
-                                                .size = {560, 56}}));
-    bar.fill_method = engine::FillMethod::horizontal;
+    engine::Image& bar =
+        kit::loading_bar(s, u, {.name = "Loading_Bar", .anchor = {0.5f, 0.15f}, .size = {560, 56}});
     auto& percent = part<engine::Text>(kit::text(s, u,
                                                  {.name = "Loading_Percent",
                                                   .text = "0",

@@ -59,16 +59,17 @@ void row(engine::Scene& s, Transform& parent, GameObject& target, float y,
     }
 }
 
-// The corner buttons that leave the party: a click sounds through the manager, then loads.
+// The buttons in the top corners that leave the party: a click sounds through the manager,
+// then loads the scene.
 struct Exit {
     const char* name;
-    const char* sprite;
-    Vec2 anchor;
+    Vec2 anchor;  // the corner
     Vec2 at;
+    const char* sprite;
     const char* scene;
 };
-const Exit kExits[] = {{"Home", "button_home", {0, 1}, {90, -180}, "0_0_Main_Scene"},
-                       {"Toys", "button_next", {1, 1}, {-90, -180}, "Mini_Games"}};
+const Exit kExits[] = {{"Home", {0, 1}, {90, -180}, "button_home", "0_0_Main_Scene"},
+                       {"Toys", {1, 1}, {-90, -180}, "button_next", "Mini_Games"}};
 
 void leave_button(engine::Scene& s, Transform& parent, const Exit& exit, GameObject& manager) {
     GameObject& b = kit::button(s, parent,
@@ -81,6 +82,19 @@ void leave_button(engine::Scene& s, Transform& parent, const Exit& exit, GameObj
                                  .call = "Click_s"});
     std::string next = exit.scene;
     part<engine::Button>(b).add_listener([next] { engine::runtime().load_scene(next); });
+}
+
+// The garland across the top and the party's name in big letters under it.
+void banner(engine::Scene& s, Transform& ui, const char* title) {
+    kit::image(s, ui,
+               {.name = "Garland",
+                .sprite = "party_garland",
+                .anchor = {0.5f, 1},
+                .at = {0, -55},
+                .size = {1280, 110}});
+    kit::text(
+        s, ui,
+        {.name = "Title", .text = title, .at = {0, 220}, .size = {800, 110}, .font_size = 84});
 }
 
 void build_selection(engine::Scene& s) {
@@ -104,18 +118,7 @@ void build_selection(engine::Scene& s) {
     tune.game_object().add_component<game::UiBgSound_Controll>();
 
     Transform& ui = kit::canvas(s).transform();
-    kit::image(s, ui,
-               {.name = "Garland",
-                .sprite = "party_garland",
-                .anchor = {0.5f, 1},
-                .at = {0, -55},
-                .size = {1280, 110}});
-    kit::text(s, ui,
-              {.name = "Title",
-               .text = "Party Time!",
-               .at = {0, 220},
-               .size = {800, 110},
-               .font_size = 84});
+    banner(s, ui, "Party Time!");
     kit::image(s, ui, {.name = "Stage", .sprite = "panel", .at = {0, -140}, .size = {1230, 440}});
     kit::text(s, ui,
               {.name = "Stage Title",

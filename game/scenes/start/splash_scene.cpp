@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "game/effects/FillUpFast.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/start/MultiRez.h"
@@ -89,17 +90,8 @@ void build_splash(Scene& s) {
     build_logo(s);
 
     Transform& u = kit::canvas(s, {.name = "Splash_Canvas"}).transform();
-    kit::image(s, u,
-               {.name = "Splash_Bar_Back",
-                .sprite = "loading_bar_back",
-                .anchor = {0.5f, 0.1f},
-                .size = {520, 52}});
-    auto& bar = part<Image>(kit::image(s, u,
-                                       {.name = "Splash_Bar",
-                                        .sprite = "loading_bar_fill",
-                                        .anchor = {0.5f, 0.1f},
-                                        .size = {520, 52}}));
-    bar.fill_method = engine::FillMethod::horizontal;
+    Image& bar =
+        kit::loading_bar(s, u, {.name = "Splash_Bar", .anchor = {0.5f, 0.1f}, .size = {520, 52}});
     bar.set_fill_amount(0);
 
     auto& splash = s.create("Splash").add_component<game::Splash>();

@@ -3,6 +3,7 @@
 // timed advert with its countdown, and the no-internet notice.
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 #include "game/services/AdsGame.h"
@@ -20,6 +21,22 @@ using kit::part;
 constexpr int kVideoReward = 50;
 constexpr int kSecondsBetweenAdverts = 20;
 
+// A big button with its caption under it; a click calls `call` on the button itself.
+GameObject& captioned(Scene& s, Transform& parent, const std::string& name,
+                      const std::string& sprite, const std::string& caption, float x,
+                      const std::string& call) {
+    GameObject& b = kit::button(
+        s, parent,
+        {.name = name, .sprite = sprite, .at = {x, -150}, .size = {150, 150}, .call = call});
+    kit::caption(s, parent,
+                 {.name = name + "Caption",
+                  .text = caption,
+                  .at = {x, -255},
+                  .size = {320, 44},
+                  .font_size = 28});
+    return b;
+}
+
 // A full-screen sheet on its own canvas above the rest, hidden until a script shows it.
 GameObject& overlay(Scene& s, const std::string& canvas_name, const std::string& name,
                     const std::string& sprite, int sorting_order) {
@@ -28,40 +45,13 @@ GameObject& overlay(Scene& s, const std::string& canvas_name, const std::string&
                       {.name = name, .sprite = sprite, .size = {1280, 720}, .shown = false});
 }
 
-// A big button with its caption under it; a click calls `call` on the button itself.
-GameObject& captioned(Scene& s, Transform& parent, const std::string& name,
-                      const std::string& sprite, const std::string& caption, float x,
-                      const std::string& call) {
-    GameObject& b = kit::button(
-        s, parent,
-        {.name = name, .sprite = sprite, .at = {x, -150}, .size = {150, 150}, .call = call});
-    kit::text(s, parent,
-              {.name = name + "Caption",
-               .text = caption,
-               .at = {x, -255},
-               .size = {320, 44},
-               .font_size = 28,
-               .color = kit::kWhite});
-    return b;
-}
-
 void build_ads_showcase(Scene& s) {
-    kit::camera(s, {.background = {0.55f, 0.82f, 0.98f, 1}});
-    kit::sprite(s, {.name = "ShowcasePanel",
-                    .sprite = "panel",
-                    .at = {0, -0.4f, 0},
-                    .scale = {2.2f, 1.9f, 1}});
+    kit::showcase_room(s, {.background = {0.55f, 0.82f, 0.98f, 1}, .panel_at = {0, -0.4f, 0}});
     kit::sprite(s, {.name = "Truck", .sprite = "food_truck", .at = {-6.6f, -3.4f, 0}});
     kit::sprite(s, {.name = "Sun", .sprite = "sun", .at = {6.9f, 3.2f, 0}});
 
     Transform& root = kit::canvas(s).transform();
-    kit::text(s, root,
-              {.name = "ShowcaseTitle",
-               .text = "Watch & Win",
-               .at = {0, 230},
-               .size = {600, 70},
-               .font_size = 54,
-               .color = kit::kWhite});
+    kit::showcase_title(s, root, {.text = "Watch & Win", .at = {0, 230}});
     kit::image(s, root, {.name = "VideoCoin", .sprite = "coin", .at = {0, 70}, .size = {140, 140}});
 
     CoinBar bar = add_coin_bar(s);
@@ -89,10 +79,12 @@ void build_ads_showcase(Scene& s) {
     timed.adText = &part<Text>(count);
     timed.duration = kSecondsBetweenAdverts;
 
+    // The notice hangs from the top edge, clear of the buttons.
+    const Vec2 top{0.5f, 1};
     GameObject& notice = kit::image(s, root,
                                     {.name = "NoInternet",
                                      .sprite = "panel",
-                                     .anchor = {0.5f, 1},
+                                     .anchor = top,
                                      .at = {0, -330},
                                      .size = {420, 110}});
     kit::text(

@@ -26,6 +26,7 @@
 #include "game/effects/niddleNew.h"
 #include "game/effects/rightarrow.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/start/Z.h"
@@ -157,14 +158,11 @@ void world_exhibits(Scene& s) {
 // The screen-space row: three bars, the sweeping bar with its child, a counter, a list.
 void ui_exhibits(Scene& s) {
     Transform& root = kit::canvas(s).transform();
-    kit::text(s, root,
-              {.name = "ShowcaseTitle",
-               .text = "Effects",
-               .anchor = {0.5f, 1},
-               .at = {0, -40},
-               .size = {600, 60},
-               .font_size = 48,
-               .color = kit::kWhite});
+    // The exhibits fill the room, so the title keeps to the top edge.
+    const Vec2 top{0.5f, 1};
+    kit::showcase_title(
+        s, root,
+        {.text = "Effects", .anchor = top, .at = {0, -40}, .size = {600, 60}, .font_size = 48});
 
     const Vec2 bottom{0.5f, 0};
     auto caption = [&](const std::string& name, const std::string& words, Vec2 at, float width) {
@@ -233,11 +231,9 @@ void ui_exhibits(Scene& s) {
 }
 
 void build_effects_showcase(Scene& s) {
-    kit::camera(s, {.background = {0.55f, 0.85f, 0.98f, 1}});
-    kit::sprite(s, {.name = "ShowcasePanel",
-                    .sprite = "panel",
-                    .at = {0, 1.3f, 0},
-                    .scale = {2.9f, 1.75f, 1}});
+    kit::showcase_room(s, {.background = {0.55f, 0.85f, 0.98f, 1},
+                           .panel_at = {0, 1.3f, 0},
+                           .panel_scale = {2.9f, 1.75f, 1}});
     world_exhibits(s);
     ui_exhibits(s);
 }

@@ -24,15 +24,16 @@
 #include "game/interaction/dg2.h"
 #include "game/interaction/dragcontainerScript.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
-#include "game/shell/menus/LoadScene1.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Scene;
+using engine::Vec2;
 using engine::Vec3;
 namespace kit = game::kit;
 
@@ -67,31 +68,20 @@ void build_spinner_corner(Scene& s) {
 
     engine::Transform& c = kit::canvas(s).transform();
     // Back to the toy box.
-    kit::button(s, c,
-                {.name = "Back_Btn",
-                 .sprite = "button_home",
-                 .anchor = {0, 1},
-                 .at = {80, -80},
-                 .size = {110, 110},
-                 .call = "LoadNextScene"})
-        .add_component<game::LoadScene1>()
-        ._SceneName = "Mini_Games";
-    kit::button(s, c,
-                {.name = "Zoom_In",
-                 .sprite = "button_zoom_in",
-                 .anchor = {1, 1},
-                 .at = {-90, -90},
-                 .size = {120, 120},
-                 .target = &mgr_obj,
-                 .call = "zoom_in"});
-    kit::button(s, c,
-                {.name = "Zoom_Out",
-                 .sprite = "button_zoom_out",
-                 .anchor = {1, 1},
-                 .at = {-90, -230},
-                 .size = {120, 120},
-                 .target = &mgr_obj,
-                 .call = "zoom_out"});
+    kit::back_button(s, c, "Back_Btn", "Mini_Games");
+    // Zoom in and out, top right.
+    auto zoom = [&](const char* name, const char* sprite, float y, const char* call) {
+        kit::button(s, c,
+                    {.name = name,
+                     .sprite = sprite,
+                     .anchor = {1, 1},
+                     .at = {-90, y},
+                     .size = {120, 120},
+                     .target = &mgr_obj,
+                     .call = call});
+    };
+    zoom("Zoom_In", "button_zoom_in", -90, "zoom_in");
+    zoom("Zoom_Out", "button_zoom_out", -230, "zoom_out");
 
     // Decorations that turn by themselves.
     kit::sprite(s, {.name = "Sun", .sprite = "sun", .at = {-7.2f, 3.7f, 0}, .order = 1})
@@ -119,99 +109,78 @@ void build_spinner_corner(Scene& s) {
     tray.add_component<game::Drop_Tray>();
 }
 
-void build_counter(Scene& s) {
-    kit::sprite(s, {.name = "Counter", .sprite = "kitchen_counter", .at = {0, -3.5f, 0}});
-    // Row of pieces that go back home.
-    kit::piece(s, {.name = "Tomato",
-                   .sprite = "tomato",
-                   .at = {-7.6f, -2.8f, 0},
-                   .box = {1, 1},
-                   .order = kOnCounter})
-        .add_component<game::dg>();
-    kit::piece(s, {.name = "Meat",
-                   .sprite = "meat_ball",
-                   .at = {-6.1f, -2.8f, 0},
-                   .box = {1.1f, 1},
-                   .order = kOnCounter})
-        .add_component<game::Meat_Drag_Burger>();
-    kit::piece(s, {.name = "Sauce_Bottle",
-                   .sprite = "sauce_bottle",
-                   .at = {-4.6f, -2.9f, 0},
-                   .box = {0.7f, 1.5f},
-                   .order = kOnCounter})
-        .add_component<game::Bottle_Drag_Burger>();
-    GameObject& dough = kit::piece(s, {.name = "Dough",
-                                       .sprite = "dough_ball",
-                                       .at = {-3.1f, -2.9f, 0},
-                                       .box = {1.1f, 0.9f},
-                                       .scale = {0.9f, 0.8f, 1},
-                                       .order = kOnCounter});
-    dough.add_component<game::Dough_Making_Burger_Drag>();
-    dough.set_tag("drag_meat");
-    GameObject& patty = kit::piece(s, {.name = "Patty",
-                                       .sprite = "patty",
-                                       .at = {-1.6f, -2.9f, 0},
-                                       .box = {1.2f, 0.6f},
-                                       .order = kOnCounter});
-    patty.add_component<game::Petty_Fry_Burger_Drag>();
-    patty.set_tag("ready");
-    kit::piece(s, {.name = "Play_Coin",
-                   .sprite = "coin",
-                   .at = {-0.2f, -2.9f, 0},
-                   .box = {1.1f, 1.1f},
-                   .order = kOnCounter})
-        .add_component<game::Drag>();
+// Puts a piece's drag scripts on it.
+template <class... Scripts>
+void with(Scene&, GameObject& o) {
+    (o.add_component<Scripts>(), ...);
+}
 
-    // Second row: a piece with a drop box, a free piece and a corner piece.
-    GameObject& ball = kit::piece(s, {.name = "Toy_Ball",
-                                      .sprite = "squishy_ball",
-                                      .at = {-7.4f, -4.3f, 0},
-                                      .box = {1, 1},
-                                      .order = kOnCounter});
-    ball.add_component<game::Drag1>();
-    ball.set_tag("item");
-    auto& box = ball.add_component<game::dragcontainerScript>();
+// The ball is kept inside a box it is dropped into; its hand points there.
+void in_drop_box(Scene& s, GameObject& o) {
+    o.add_component<game::Drag1>();
+    auto& box = o.add_component<game::dragcontainerScript>();
     box.gx = -6;
     box.lx = -3;
     box.gy = 0;
     box.ly = 1.2f;
     hand(s, "hands", {-6.8f, -4.6f, 0});
-    kit::piece(s, {.name = "Cheese",
-                   .sprite = "cheese_slice",
-                   .at = {-5.2f, -4.3f, 0},
-                   .box = {1.2f, 0.8f},
-                   .order = kOnCounter})
-        .add_component<game::Generate_Item_Drag>();
-    GameObject& lettuce = kit::piece(s, {.name = "Lettuce",
-                                         .sprite = "lettuce",
-                                         .at = {1.3f, -3.6f, 0},
-                                         .box = {1.2f, 0.9f},
-                                         .order = kOnCounter});
-    lettuce.add_component<game::dg2>();
-    lettuce.add_component<game::Own_drag_SCript>();
+}
 
-    // Right: two pieces that stay inside their boxes.
-    auto& beater = boxed(kit::piece(s, {.name = "Beater",
-                                        .sprite = "hand_beater",
-                                        .at = {4.0f, -3.5f, 0},
-                                        .box = {0.8f, 1.6f},
-                                        .order = kOnCounter})
-                             .add_component<game::Drag_Generic_Beater>(),
-                         3.0f, 5.0f, -4.2f, -2.7f);
-    beater.Hand_Beater = &hand(s, "Hand_Beater", {4.5f, -4.0f, 0});
-    beater.Mix_s =
-        &kit::sound(s, {.clip = "BeaterWhirr", .on = &beater.game_object(), .loop = true});
+void beater(Scene& s, GameObject& o) {
+    auto& b = boxed(o.add_component<game::Drag_Generic_Beater>(), 3.0f, 5.0f, -4.2f, -2.7f);
+    b.Hand_Beater = &hand(s, "Hand_Beater", {4.5f, -4.0f, 0});
+    b.Mix_s = &kit::sound(s, {.clip = "BeaterWhirr", .on = &o, .loop = true});
     engine::AudioSource& start =
         kit::sound(s, {.name = "Bitter_Sound", .clip = "BeaterStart", .on_activation = true});
-    beater.Bitter_Sound = &start.game_object();  // switched on, it plays
-    auto& bun = boxed(kit::piece(s, {.name = "Bun_Top",
-                                     .sprite = "burger_bun_top",
-                                     .at = {7.2f, -3.4f, 0},
-                                     .box = {2.4f, 1.3f},
-                                     .order = kOnCounter})
-                          .add_component<game::Drag_Generic_Burger_Top>(),
-                      6.3f, 8.0f, -4.3f, -2.7f);
-    bun.Hand_Burger = &hand(s, "Hand_Burger", {7.8f, -3.9f, 0});
+    b.Bitter_Sound = &start.game_object();  // switched on, it plays
+}
+
+void bun_top(Scene& s, GameObject& o) {
+    auto& b = boxed(o.add_component<game::Drag_Generic_Burger_Top>(), 6.3f, 8.0f, -4.3f, -2.7f);
+    b.Hand_Burger = &hand(s, "Hand_Burger", {7.8f, -3.9f, 0});
+}
+
+struct CounterPiece {
+    const char* name;
+    const char* sprite;
+    Vec3 at;
+    Vec2 box;
+    void (*scripts)(Scene&, GameObject&);  // its drag scripts and what comes with them
+    const char* tag = nullptr;             // what a tray or a box looks for
+    Vec3 scale{1, 1, 1};
+};
+
+// clang-format off
+const CounterPiece kPieces[] = {
+    // The front row: pieces that go back home.
+    {"Tomato",       "tomato",         {-7.6f, -2.8f, 0}, {1, 1},       &with<game::dg>},
+    {"Meat",         "meat_ball",      {-6.1f, -2.8f, 0}, {1.1f, 1},    &with<game::Meat_Drag_Burger>},
+    {"Sauce_Bottle", "sauce_bottle",   {-4.6f, -2.9f, 0}, {0.7f, 1.5f}, &with<game::Bottle_Drag_Burger>},
+    {"Dough",        "dough_ball",     {-3.1f, -2.9f, 0}, {1.1f, 0.9f}, &with<game::Dough_Making_Burger_Drag>, "drag_meat", {0.9f, 0.8f, 1}},
+    {"Patty",        "patty",          {-1.6f, -2.9f, 0}, {1.2f, 0.6f}, &with<game::Petty_Fry_Burger_Drag>, "ready"},
+    {"Play_Coin",    "coin",           {-0.2f, -2.9f, 0}, {1.1f, 1.1f}, &with<game::Drag>},
+    // The second row: a piece with a drop box, a free piece and a corner piece.
+    {"Toy_Ball",     "squishy_ball",   {-7.4f, -4.3f, 0}, {1, 1},       &in_drop_box, "item"},
+    {"Cheese",       "cheese_slice",   {-5.2f, -4.3f, 0}, {1.2f, 0.8f}, &with<game::Generate_Item_Drag>},
+    {"Lettuce",      "lettuce",        {1.3f, -3.6f, 0},  {1.2f, 0.9f}, &with<game::dg2, game::Own_drag_SCript>},
+    // On the right: two pieces that stay inside their boxes.
+    {"Beater",       "hand_beater",    {4.0f, -3.5f, 0},  {0.8f, 1.6f}, &beater},
+    {"Bun_Top",      "burger_bun_top", {7.2f, -3.4f, 0},  {2.4f, 1.3f}, &bun_top},
+};
+// clang-format on
+
+void build_counter(Scene& s) {
+    kit::sprite(s, {.name = "Counter", .sprite = "kitchen_counter", .at = {0, -3.5f, 0}});
+    for (const CounterPiece& p : kPieces) {
+        GameObject& o = kit::piece(s, {.name = p.name,
+                                       .sprite = p.sprite,
+                                       .at = p.at,
+                                       .box = p.box,
+                                       .scale = p.scale,
+                                       .order = kOnCounter});
+        p.scripts(s, o);
+        if (p.tag) o.set_tag(p.tag);
+    }
 }
 
 void build_finger_spinner(Scene& s) {

@@ -1,24 +1,15 @@
 // The toy area's menu: each toy is a big round button; home goes back to the hub.
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
-#include "game/shell/menus/LoadScene1.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::Scene;
 using engine::Transform;
 using engine::Vec2;
 namespace kit = game::kit;
-
-// A button that loads `scene` when clicked (through its own LoadScene1).
-GameObject& toy_button(engine::Scene& s, Transform& parent, kit::ButtonDef d,
-                       const std::string& scene) {
-    d.call = "LoadNextScene";
-    GameObject& button = kit::button(s, parent, d);
-    button.add_component<game::LoadScene1>()._SceneName = scene;
-    return button;
-}
 
 struct Toy {
     const char* name;
@@ -37,13 +28,13 @@ const Toy kToys[] = {
     {"Bonus_Video_Btn", "button_play", "Bonus Video", {190, -170}, 160, "Ads_Showcase"},
 };
 
-void build_mini_games(engine::Scene& s) {
+void build_mini_games(Scene& s) {
     kit::camera(s, {.background = {0.96f, 0.7f, 0.85f, 1}});
     kit::background(s, {.sprite = "hub_background"});
     Transform& ui = kit::canvas(s).transform();
     kit::title(s, ui, "Toy Box");
     for (const Toy& toy : kToys) {
-        toy_button(
+        kit::scene_button(
             s, ui,
             {.name = toy.name, .sprite = toy.sprite, .at = toy.at, .size = {toy.size, toy.size}},
             toy.scene);
@@ -54,13 +45,7 @@ void build_mini_games(engine::Scene& s) {
                     .size = {320, 56},
                     .font_size = 40});
     }
-    toy_button(s, ui,
-               {.name = "Home_Btn",
-                .sprite = "button_home",
-                .anchor = {0, 1},
-                .at = {80, -80},
-                .size = {110, 110}},
-               "0_0_Main_Scene");
+    kit::back_button(s, ui, "Home_Btn", "0_0_Main_Scene");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/economy/coin_events.h"
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 
@@ -57,33 +58,22 @@ GameObject& labelled_button(Scene& s, Transform& parent, const Reward& r,
                                  .size = {120, 120},
                                  .target = target,
                                  .call = r.call});
-    kit::text(s, parent,
-              {.name = std::string(r.name) + "Caption",
-               .text = r.caption,
-               .at = {r.x, -318},
-               .size = {220, 40},
-               .font_size = 26,
-               .color = kit::kWhite});
+    kit::caption(s, parent,
+                 {.name = std::string(r.name) + "Caption",
+                  .text = r.caption,
+                  .at = {r.x, -318},
+                  .size = {220, 40},
+                  .font_size = 26});
     return b;
 }
 
 void build_wallet_showcase(Scene& s) {
-    kit::camera(s, {.background = {0.52f, 0.82f, 0.98f, 1}});
-    kit::sprite(s, {.name = "ShowcasePanel",
-                    .sprite = "panel",
-                    .at = {0, -0.55f, 0},
-                    .scale = {2.2f, 1.9f, 1}});
+    kit::showcase_room(s, {.background = {0.52f, 0.82f, 0.98f, 1}, .panel_at = {0, -0.55f, 0}});
     kit::sprite(s, {.name = "BunLeft", .sprite = "burger_bun_top", .at = {-7.2f, -3.6f, 0}});
     kit::sprite(s, {.name = "BunRight", .sprite = "burger_bun_bottom", .at = {7.2f, -3.8f, 0}});
 
     Transform& root = kit::canvas(s).transform();
-    kit::text(s, root,
-              {.name = "ShowcaseTitle",
-               .text = "Coin Wallet",
-               .at = {0, 233},
-               .size = {600, 70},
-               .font_size = 54,
-               .color = kit::kWhite});
+    kit::showcase_title(s, root, {.text = "Coin Wallet", .at = {0, 233}});
     GameObject& saved = kit::text(
         s, root,
         {.name = "SavedBalance", .text = "0", .at = {0, 160}, .size = {400, 50}, .font_size = 34});
