@@ -16,6 +16,7 @@
 #include "game/kitchen/drink/Tap_Once.h"
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
@@ -279,14 +280,7 @@ void build_coke_making(Scene& s) {
 
     // The way out: the home button, and the back key that presses it.
     GameObject& ui = kit::canvas(s);
-    GameObject& home = kit::button(s, ui.transform(),
-                                   {.name = "Home_Btn",
-                                    .sprite = "button_home",
-                                    .anchor = {0, 1},
-                                    .at = {90, -180},
-                                    .size = {130, 130},
-                                    .call = "_Home_Btn_Selection"});
-    home.add_component<Home_Btn>();
+    GameObject& home = kit::home_button(s, ui.transform(), {.at = {90, -180}, .size = {130, 130}});
     s.create("Back_Key").add_component<Back_Key_Home>().Home_Button = &home;
     add_coin_bar(s);
 }

@@ -16,6 +16,7 @@
 #include "game/kitchen/fries/Salt_Shaker_Hold.h"
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
@@ -377,14 +378,7 @@ void build_fries_making(Scene& s) {
     boxing.Drop_s = &kit::sound(s, {.clip = "FryDrop", .on = &box.box});
 
     // The way home, and the dish's finish button waiting beside the right edge.
-    GameObject& home = kit::button(s, ui.transform(),
-                                   {.name = "Home_Btn",
-                                    .sprite = "button_home",
-                                    .anchor = {0, 1},
-                                    .at = {90, -170},
-                                    .size = {120, 120},
-                                    .call = "_Home_Btn_Selection"});
-    home.add_component<Home_Btn>();
+    GameObject& home = kit::home_button(s, ui.transform(), {.at = {90, -170}, .size = {120, 120}});
     mgr.Home_Btn = &home;
     GameObject& next = kit::button(s, ui.transform(),
                                    {.name = "Next_Btn",

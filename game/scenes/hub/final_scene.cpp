@@ -8,6 +8,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/ui/toolkit_button.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
@@ -82,14 +83,7 @@ void build_final(Scene& s) {
 
     Transform& canvas = kit::canvas(s).transform();
     kit::title(s, canvas, "Yummy meal!");
-    GameObject& home = kit::button(s, canvas,
-                                   {.name = "Home_Btn",
-                                    .sprite = "button_home",
-                                    .anchor = {0, 1},
-                                    .at = {80, -80},
-                                    .size = {110, 110},
-                                    .call = "_Home_Btn_Selection"});
-    home.add_component<Home_Btn>();
+    kit::home_button(s, canvas);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // made so far. Whichever dish is picked first, the round goes through all three.
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/menus/Home_Btn.h"
@@ -104,14 +105,7 @@ void build_main_selection(Scene& s) {
     progress(s, canvas, script);
 
     // Below the wallet's skill bar, which takes the top left corner.
-    GameObject& home = kit::button(s, canvas,
-                                   {.name = "Home_Btn",
-                                    .sprite = "button_home",
-                                    .anchor = {0, 1},
-                                    .at = {72, -170},
-                                    .size = {104, 104},
-                                    .call = "_Home_Main"});
-    home.add_component<Home_Btn>();
+    kit::home_button(s, canvas, {.at = {72, -170}, .size = {104, 104}, .call = "_Home_Main"});
 
     // The wallet the five welcome coins fly into.
     add_coin_bar(s);

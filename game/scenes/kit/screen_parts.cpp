@@ -26,7 +26,7 @@ ButtonDef home_picture(const std::string& name, const HomeDef& d) {
 
 GameObject& home_button(Scene& s, Transform& parent, const HomeDef& d) {
     ButtonDef b = home_picture("Home_Btn", d);
-    b.call = "_Home_Btn_Selection";
+    b.call = d.call;
     GameObject& o = button(s, parent, b);
     o.add_component<Home_Btn>();
     return o;

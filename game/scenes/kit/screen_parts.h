@@ -21,9 +21,11 @@ struct HomeDef {
     engine::Vec2 anchor{0, 1};
     engine::Vec2 at{80, -80};
     engine::Vec2 size{110, 110};
+    // The home button's way out: dropping a food round under way, or (for a screen that is
+    // no part of a round) straight home.
+    std::string call = "_Home_Btn_Selection";
 };
-// The home button "Home_Btn": its Home_Btn script leaves for the hub, dropping a food round
-// that was under way.
+// The home button "Home_Btn": its Home_Btn script leaves for the hub.
 engine::GameObject& home_button(engine::Scene& s, engine::Transform& parent, const HomeDef& d = {});
 // A home button that loads `scene` instead, for the toy rooms' way back.
 engine::GameObject& back_button(engine::Scene& s, engine::Transform& parent,
