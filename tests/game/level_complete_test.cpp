@@ -12,15 +12,22 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
+#include "engine/services/fake_services.h"
+#include "engine/services/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/CoinHandler.h"
 #include "game/economy/LevelCompleteManager.h"
 #include "game/economy/PopUpHandler.h"
+#include "game/economy/Reference_Pop_Up_Active.h"
 #include "game/economy/Sell_Btn_Level_Complete_Pop_Up.h"
+#include "game/economy/Wating_for_hint_script.h"
 #include "game/economy/counter_popup.h"
+#include "game/interaction/Pop_Scale_Downn.h"
 #include "game/kitchen/check/Btn_Script_For_Complete_Pop_Up.h"
 #include "game/kitchen/check/Next_Btn_Topping_Scene.h"
 #include "game/kitchen/check/burger_picture.h"
@@ -551,6 +558,111 @@ TEST(PopUpHandlerTest, ShopAndLevelCompletePopUps) {
     e.frame(kFrame);
     EXPECT_FALSE(PopUpHandler::Instance);
     EXPECT_EQ(counter_popup::next_button(), nullptr);
+}
+
+// ---------------------------------------------------------------- the order card
+
+// The idle hand: seven seconds after a lift, never before the first lift, put away by a
+// press, and never again once the order has been looked at.
+TEST(IdleHint, ShowsSevenSecondsAfterTheLastLiftUntilTheOrderIsSeen) {
+    struct Step {
+        const char* touch;  // "down", "up", "tap" (down and up), "" (none)
+        double then;        // seconds waited after it
+        bool shown;         // the hand afterwards
+    };
+    struct Case {
+        const char* what;
+        bool order_seen;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"never before the first lift", false, {{"", 12, false}, {"down", 9, false}}},
+        {"seven seconds after a lift", false, {{"tap", 6.9, false}, {"", 0.2, true}}},
+        {"a press puts it away, the next lift starts again",
+         false,
+         {{"tap", 7.1, true}, {"down", 0.1, false}, {"up", 6.5, false}, {"", 0.6, true}}},
+        {"a tap during the wait starts it over",
+         false,
+         {{"tap", 5, false}, {"tap", 5, false}, {"", 2.1, true}}},
+        {"never once the order has been seen", true, {{"tap", 10, false}, {"tap", 10, false}}},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        Wating_for_hint_script* hint = nullptr;
+        GameObject* hand = nullptr;
+        e.register_scene("Station", [&](Scene& s) {
+            kit::camera(s);
+            hand = &kit::sprite(s, {.name = "Hand", .sprite = "hint_hand", .shown = false});
+            hint = &s.create("Card").add_component<Wating_for_hint_script>();
+            hint->hint_hand = hand;
+        });
+        e.start("Station");
+        e.frame(kFrame);
+        EXPECT_FALSE(Wating_for_hint_script::popup_value) << "a new script starts it false";
+        Wating_for_hint_script::popup_value = c.order_seen;
+        for (const Step& st : c.steps) {
+            const std::string t = st.touch;
+            if (t == "down" || t == "tap") {
+                Input::push(InputEvent::down({600, 100}));
+                e.frame(kFrame);
+            }
+            if (t == "up" || t == "tap") {
+                Input::push(InputEvent::up({600, 100}));
+                e.frame(kFrame);
+            }
+            run(e, st.then);
+            EXPECT_EQ(hand->active_self(), st.shown)
+                << c.what << ", after " << t << " and " << st.then << " s";
+        }
+    }
+}
+
+// Pressing the card opens the reference over the station with its veil and blocker and an
+// advert; the reference cannot be closed until it has grown, then a tap closes it.
+TEST(OrderReference, OpensOverTheStationAndClosesWithATapOnceGrown) {
+    Engine e;
+    FakeServices& fakes = Services::install_fakes();
+    Reference_Pop_Up_Active* card = nullptr;
+    GameObject *page = nullptr, *veil = nullptr, *blocker = nullptr;
+    e.register_scene("Station", [&](Scene& s) {
+        kit::camera(s);
+        page =
+            &kit::sprite(s, {.name = "Refer_Donut_Pop_Up", .sprite = "order_page", .order = 600});
+        page->transform().set_local_scale({0, 0, 1});
+        page->add_component<BoxCollider2D>().set_size({20, 12});
+        veil = &kit::sprite(s, {.name = "Veil", .sprite = "dim", .shown = false});
+        blocker = &kit::sprite(s, {.name = "Blocker", .sprite = "dim", .shown = false});
+        auto& close = page->add_component<Pop_Scale_Downn>();
+        close.Ray_Cast = veil;
+        close.Box_Collider = blocker;
+        GameObject& small = kit::sprite(s, {.name = "Small_Pop_Up", .sprite = "order_page"});
+        card = &small.add_component<Reference_Pop_Up_Active>();
+        card->Refer_Donut_Pop_Up = page;
+        card->Ray_Cast = veil;
+        card->Box_Collider = blocker;
+        s.create("Hint").add_component<Wating_for_hint_script>();
+    });
+    e.start("Station");
+    e.frame(kFrame);
+    card->on_mouse_down();
+    EXPECT_TRUE(Wating_for_hint_script::popup_value);
+    EXPECT_TRUE(veil->active_self());
+    EXPECT_TRUE(blocker->active_self());
+    EXPECT_TRUE(fakes.log.contains("interstitial Referencce"));
+    Pop_Scale_Downn& close = *page->get_component<Pop_Scale_Downn>();
+    EXPECT_FALSE(close.enabled()) << "no closing while it grows";
+    run(e, Reference_Pop_Up_Active::kOpening);
+    EXPECT_NEAR(page->transform().local_scale().x, 1, 1e-3);
+    EXPECT_FALSE(close.enabled());
+    run(e, Reference_Pop_Up_Active::kClosable - Reference_Pop_Up_Active::kOpening + kFrame);
+    EXPECT_TRUE(close.enabled());
+    close.on_mouse_down();
+    run(e, 0.55);
+    EXPECT_NEAR(page->transform().local_scale().x, 0, 1e-3);
+    EXPECT_TRUE(veil->active_self());
+    run(e, 0.5);
+    EXPECT_FALSE(veil->active_self());
+    EXPECT_FALSE(blocker->active_self());
 }
 
 }  // namespace
