@@ -263,7 +263,7 @@ TEST_F(LevelPopUp, OpensWithPraiseThePictureAndTheSellButtonOnceThePanelIsIn) {
     EXPECT_NEAR(named(e, "Level_Complete_Panel").transform().local_scale().x,
                 LevelCompleteManager::kPanelScale, 1e-3);
     // The bun in place and the top bun: the picture has both, the bun first.
-    const auto& picture = check().burger_picture();
+    const auto& picture = check().picture();
     ASSERT_GE(picture.size(), 2u);
     EXPECT_EQ(picture.front()->sprite, "burger_bun_bottom");
     EXPECT_EQ(picture.back()->sprite, "burger_bun_top");
@@ -339,18 +339,20 @@ TEST(LevelPopUpButtons, EachLeadsOnOrFailsCleanly) {
         const char* leads_to;  // the loading panel's scene; nullptr: the pop-up stays
         int coins_after;
         bool need_coins_said;
+        const char* advert;  // shown only on a way that leads somewhere
     };
     const int price = MianScene_script::level_amount_val[1];
     const Case cases[] = {
-        {"Level_Home_Btn", "0_0_Main_Scene", 10, "0_0_Main_Scene", 10, false},
-        {"Level_Home_Btn", nullptr, 10, nullptr, 10, false},
-        {"Level_Map_Btn", nullptr, 10, nullptr, 10, false},
-        {"Level_Map_Btn", "levelSelection", 10, "levelSelection", 10, false},
-        {"Counter_Next_Btn", nullptr, price, "6_Burger_Topping", 0, false},
-        {"Counter_Next_Btn", nullptr, price - 1, nullptr, price - 1, true},
+        {"Level_Home_Btn", "0_0_Main_Scene", 10, "0_0_Main_Scene", 10, false, "home"},
+        {"Level_Home_Btn", nullptr, 10, nullptr, 10, false, nullptr},
+        {"Level_Map_Btn", nullptr, 10, nullptr, 10, false, nullptr},
+        {"Level_Map_Btn", "levelSelection", 10, "levelSelection", 10, false, "lvlselles3"},
+        {"Counter_Next_Btn", nullptr, price, "6_Burger_Topping", 0, false, "lvlles3"},
+        {"Counter_Next_Btn", nullptr, price - 1, nullptr, price - 1, true, nullptr},
     };
     for (const Case& c : cases) {
         Engine e;
+        FakeServices& fakes = Services::install_fakes();
         start_statics_fresh();
         audio().clips().add("VoNeedCoins", 0.05);
         e.register_scene("6_Burger_Topping", SceneRegistry::all().at("6_Burger_Topping"));
@@ -378,6 +380,13 @@ TEST(LevelPopUpButtons, EachLeadsOnOrFailsCleanly) {
         }
         EXPECT_EQ(e.prefs().get_int(keys::TotalCoin), c.coins_after) << what;
         EXPECT_EQ(audio().recorder()->was_played("VoNeedCoins"), c.need_coins_said) << what;
+        int adverts = 0;
+        for (const std::string& line : fakes.log.lines())
+            adverts += line.rfind("interstitial ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(adverts, c.advert ? 1 : 0) << what;
+        if (c.advert) {
+            EXPECT_TRUE(fakes.log.contains(std::string("interstitial ") + c.advert)) << what;
+        }
         e.frame(kFrame);
         // The kept burger goes with the child, and stays with one who stays.
         EXPECT_EQ(e.find_any("All_Burger_Main_item") != nullptr, c.leads_to == nullptr) << what;

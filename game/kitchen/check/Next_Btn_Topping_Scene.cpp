@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/services/services.h"
 #include "engine/tween/fluent.h"
 #include "engine/tween/ui_tweens.h"
@@ -269,19 +270,22 @@ void Next_Btn_Topping_Scene::not_enough_coins() {
         engine::tween::punch_scale(next->transform(), {0.15f, 0.15f, 0}, 0.5f);
 }
 
+// The advert comes with the way out, not with a way that is not there yet.
 void Next_Btn_Topping_Scene::Selection_Btn_() {
     if (leaving_) return;
-    engine::Services::ads().show_interstitial(level_selection::temp_level_value > 2
-                                                  ? placements::lvlselgreater3
-                                                  : placements::lvlselles3);
     leaving_ = kitchen_exit::leave(Loading_Panel.get(), "levelSelection", "topping map button");
+    if (leaving_)
+        engine::Services::ads().show_interstitial(level_selection::temp_level_value > 2
+                                                      ? placements::lvlselgreater3
+                                                      : placements::lvlselles3);
 }
 
 void Next_Btn_Topping_Scene::Home_Btn() {
     if (leaving_) return;
-    engine::Services::ads().show_interstitial(
-        level_selection::temp_level_value > 2 ? placements::Nothome : placements::home);
     leaving_ = kitchen_exit::leave(Loading_Panel.get(), "0_0_Main_Scene", "topping home button");
+    if (leaving_)
+        engine::Services::ads().show_interstitial(
+            level_selection::temp_level_value > 2 ? placements::Nothome : placements::home);
 }
 
 void Next_Btn_Topping_Scene::describe(engine::ClassBuilder<Next_Btn_Topping_Scene>& b) {

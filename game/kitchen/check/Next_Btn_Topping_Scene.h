@@ -46,9 +46,7 @@ class Next_Btn_Topping_Scene : public engine::Component {
     // The price Next will take for the next level: 0 when it is paid for already or free.
     static int next_level_price();
     // The pop-up's picture of the burger, back to front.
-    const std::vector<engine::Ref<engine::Image>>& burger_picture() const {
-        return Burger_Item_Layer;
-    }
+    const std::vector<engine::Ref<engine::Image>>& picture() const { return Burger_Item_Layer; }
 
     static void describe(engine::ClassBuilder<Next_Btn_Topping_Scene>& b);
 
