@@ -1,5 +1,6 @@
 #include "game/economy/CoinHandler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/CoinMethod.h"
+#include "game/economy/PopUpHandler.h"
 #include "game/economy/coin_events.h"
 #include "game/economy/counter_popup.h"
 #include "game/shell/session/GameManager1.h"
@@ -27,6 +29,10 @@ namespace {
 constexpr int kCountingCap = 999998;  // the counting add refuses above this balance
 constexpr engine::Color kSkillTint{255 / 255.0f, 137 / 255.0f, 137 / 255.0f, 1};
 constexpr Vec3 kPulseScale{1.2f, 1.2f, 1};
+// The counter pop-up counts a coin each 0.1 s, but never takes longer than 2 s over it: a
+// big reward counts faster instead of keeping the child waiting.
+constexpr double kCountStep = 0.1;
+constexpr double kCountAtMost = 2.0;
 
 int balance() {
     return engine::prefs().get_int(keys::TotalCoin);
@@ -363,6 +369,16 @@ void CoinHandler::ShowLevelCompleteCoin() {
     start_routine(show_level_complete_coin());
 }
 
+namespace {
+// The counter pop-up opens when the child has tapped the last big coin of a burst.
+void open_counter_pop_up() {
+    if (PopUpHandler* pop = PopUpHandler::Instance.get())
+        pop->ActiveLevelComplete_CoinCounterPopUp();
+    else
+        SNACK_TRACE("no PopUpHandler in the scene to open the coin counter");
+}
+}  // namespace
+
 Routine CoinHandler::show_level_complete_coin() {
     ShuffleArray(_PositionIndexHolder);
     _CoinRange = engine::random().range(5, 8);
@@ -370,6 +386,8 @@ Routine CoinHandler::show_level_complete_coin() {
         SNACK_WARN("the wallet has no big-coin template");
         co_return;
     }
+    // Each burst counts its own coins, so every pop-up's last coin opens the counter.
+    counter_popup::begin_burst();
     for (int k = 1; k <= _CoinRange; ++k) {
         if (k > static_cast<int>(_PositionIndexHolder.size())) {
             SNACK_WARN("only " << _PositionIndexHolder.size() << " big-coin slot indices");
@@ -385,6 +403,7 @@ Routine CoinHandler::show_level_complete_coin() {
         Ref<GameObject> copy = engine::runtime().instantiate(
             _LevelCompleteCoinPrefeb, _CoinParent ? &_CoinParent->transform() : nullptr);
         if (!copy) continue;
+        counter_popup::coin_placed();
         if (engine::Transform* face = copy->transform().child(0)) {
             settle_layout(face->game_object());
             face->set_local_position({slot->transform().local_position().x, 6.2f, 0});
@@ -395,6 +414,9 @@ Routine CoinHandler::show_level_complete_coin() {
                 .ease(engine::Ease::Linear);
         start_routine(add_level_complete_pop_up(copy));
     }
+    // A burst that could place nothing (or was tapped out while still falling) must not
+    // leave the child without the counter and its Next.
+    if (counter_popup::end_placing()) open_counter_pop_up();
 }
 
 Routine CoinHandler::add_level_complete_pop_up(Ref<GameObject> copy) {
@@ -412,20 +434,18 @@ void CoinHandler::GenerateCoinForBigCoin(const engine::Transform& _Pos) {
     _CountStar += 1;
     InstantiateCoin(_Pos);
     InstantiateSkillStar(_Pos);
-    if (_CountStar == _CoinRange) {
-        engine::Component* pop = engine::runtime().find_component_by_class("PopUpHandler");
-        if (pop)
-            engine::call_method(*pop, "ActiveLevelComplete_CoinCounterPopUp");
-        else
-            SNACK_TRACE("no PopUpHandler in the scene to open the coin counter");
-    }
+    // The coin's fly-in adds it to the balance; the counter shows it among this pop-up's.
+    counter_popup::earn(1);
+    if (counter_popup::coin_tapped()) open_counter_pop_up();
     GameManager1::Instance()._TotalEarnCoin += 1;
 }
 
 // ---------------------------------------------------------------- counter pop-up
 
+// The coins just earned on this pop-up, not the whole balance (which `_TotalEarnCoin` starts
+// from): the counter tells the child what the level gave.
 void CoinHandler::EarnCoinPopUp() {
-    AddCoinEffectInCoinPopUp(GameManager1::Instance()._TotalEarnCoin);
+    AddCoinEffectInCoinPopUp(counter_popup::take_earned());
 }
 
 void CoinHandler::AddCoinEffectInCoinPopUp(int _AddCoin) {
@@ -435,9 +455,19 @@ void CoinHandler::AddCoinEffectInCoinPopUp(int _AddCoin) {
 Routine CoinHandler::add_coin_effect_in_coin_pop_up(int add) {
     co_await engine::wait(1);
     play_named("CountCoinSnd");
-    for (int i = 0; i < add; ++i) {
-        if (_EarnCoinText) _EarnCoinText->text = std::to_string(i + 1);
-        co_await engine::wait(0.1);
+    if (add > 0) {
+        // Counted against the clock rather than a wait per coin, which could not go faster
+        // than one coin a frame.
+        const double step = std::min(kCountStep, kCountAtMost / add);
+        const double start = engine::runtime().time().time;
+        for (int shown = 0;;) {
+            const double t = engine::runtime().time().time - start;
+            const int due = std::min(add, static_cast<int>(t / step + engine::Time::kSlack) + 1);
+            if (due != shown && _EarnCoinText) _EarnCoinText->text = std::to_string(due);
+            shown = due;
+            if (t + engine::Time::kSlack >= step * add) break;
+            co_await engine::next_frame();
+        }
     }
     stop_named("CountCoinSnd");
     Ref<GameObject> text = _EarnCoinText ? &_EarnCoinText->game_object() : nullptr;

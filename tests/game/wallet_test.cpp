@@ -16,6 +16,7 @@
 #include "game/economy/CoinHandler.h"
 #include "game/economy/CoinMethod.h"
 #include "game/economy/Coin_Update.h"
+#include "game/economy/PopUpHandler.h"
 #include "game/economy/coin_events.h"
 #include "game/economy/counter_popup.h"
 #include "game/effects/jellyeffect.h"
@@ -34,21 +35,10 @@ namespace keys = game::keys;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Stands in for the level-complete pop-up's owner: records when the wallet opens the counter.
-class PopUpHandler : public engine::Component {
-    SNACK_CLASS(PopUpHandler)
-  public:
-    static inline int opened = 0;
-    void ActiveLevelComplete_CoinCounterPopUp() { ++opened; }
-    static void describe(engine::ClassBuilder<PopUpHandler>& b) {
-        b.method("ActiveLevelComplete_CoinCounterPopUp",
-                 &PopUpHandler::ActiveLevelComplete_CoinCounterPopUp);
-    }
-};
-
 struct WalletTest : ::testing::Test {
     engine::Engine e;
     CoinHandler* h = nullptr;
+    GameObject* counter = nullptr;  // the counter pop-up the wallet opens after the last coin
     game::GameManager1& gm = game::GameManager1::Instance();
 
     WalletTest() {
@@ -57,12 +47,17 @@ struct WalletTest : ::testing::Test {
             engine::audio().clips().add(clip, 0.2);
         e.register_scene("Wallet", [this](engine::Scene& s) {
             game::kit::camera(s);
-            s.create("PopUps").add_component<PopUpHandler>();
+            auto& pops = s.create("PopUps").add_component<game::PopUpHandler>();
+            counter = &s.create("Counter");
+            counter->set_active(false);
+            pops.LevelComplete_CoinCounterPopUp = counter;
             h = game::add_coin_bar(s).handler;
         });
         e.register_scene("Empty", [](engine::Scene& s) { game::kit::camera(s); });
-        PopUpHandler::opened = 0;
     }
+    int opened() const { return counter && counter->active_self() ? 1 : 0; }
+    // Ready for another pop-up in the same scene.
+    void close_counter() { counter->set_active(false); }
     void start() {
         e.start("Wallet");
         e.frame(kFrame);
@@ -87,7 +82,7 @@ struct WalletTest : ::testing::Test {
         for (GameObject* copy : named_under_layer("LevelCompleteCoin")) {
             copy->transform().child(0)->game_object().get_component<engine::Button>()->click();
             run(0.2);
-            if (opened_after) opened_after->push_back(PopUpHandler::opened);
+            if (opened_after) opened_after->push_back(opened());
         }
         run(3.5);
     }
@@ -294,7 +289,6 @@ TEST_F(WalletTest, SkillBarFillsInStepsAndWinsAStar) {
 TEST_F(WalletTest, BurstLandsInDistinctSlotsAndCountsEachTap) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         e.random().seed(seed);
-        PopUpHandler::opened = 0;
         start();
         const int coins = balance(), earn = gm._TotalEarnCoin;
         h->ShowLevelCompleteCoin();
@@ -325,32 +319,27 @@ TEST_F(WalletTest, BurstLandsInDistinctSlotsAndCountsEachTap) {
     }
 }
 
-TEST_F(WalletTest, TappedCountKeepsGoingAcrossBursts) {
-    int opens_in_second = 0, silent_second = 0;
-    for (std::uint64_t seed = 1; seed <= 12 && (opens_in_second == 0 || silent_second == 0);
-         ++seed) {
+// The tapped count goes on across bursts, but each burst opens the counter at its own last
+// coin: a second level-complete pop-up in a scene gets its counter (and its Next) too.
+TEST_F(WalletTest, EveryBurstOpensTheCounterAtItsLastCoin) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         e.random().seed(seed);
         start();
-        h->ShowLevelCompleteCoin();
-        run(1.6);
-        const int first = wallet_field("_CoinRange");
-        tap_all_big_coins();
-        PopUpHandler::opened = 0;
-        h->ShowLevelCompleteCoin();
-        run(1.6);
-        const int second = wallet_field("_CoinRange");
-        std::vector<int> opened_after;
-        tap_all_big_coins(&opened_after);
-        EXPECT_EQ(wallet_field("_CountStar"), first + second);
-        // Opens at the tap where the running total meets the new range, if there is one.
-        std::vector<int> want(second, 0);
-        for (int tap = 1; tap <= second; ++tap)
-            want[tap - 1] = first < second && first + tap >= second ? 1 : 0;
-        EXPECT_EQ(opened_after, want) << first << " then " << second;
-        ++(first < second ? opens_in_second : silent_second);
+        int tapped = 0;
+        for (int burst = 0; burst < 3; ++burst) {
+            close_counter();
+            h->ShowLevelCompleteCoin();
+            run(1.6);
+            const int range = wallet_field("_CoinRange");
+            tapped += range;
+            std::vector<int> opened_after;
+            tap_all_big_coins(&opened_after);
+            std::vector<int> want(range, 0);
+            want.back() = 1;
+            EXPECT_EQ(opened_after, want) << "seed " << seed << ", burst " << burst;
+            EXPECT_EQ(wallet_field("_CountStar"), tapped);
+        }
     }
-    EXPECT_GT(opens_in_second, 0);
-    EXPECT_GT(silent_second, 0);
 }
 
 // What a big coin is seen doing a moment after its idle animation began.
@@ -442,11 +431,14 @@ TEST_F(WalletTest, CounterCountsTheEarnedCoinsThenShowsNext) {
     game::counter_popup::set_next_button(&next);
     GameObject& label = e.create_object("EarnCoinText");
     h->_EarnCoinText = &label.add_component<engine::Text>();
-    gm._TotalEarnCoin = 3;
+    // The whole balance is not what was just earned.
+    gm._TotalEarnCoin = 500;
+    game::counter_popup::earn(3);
     const int coins = balance();
     h->EarnCoinPopUp();
     run(1.05);
     EXPECT_EQ(h->_EarnCoinText->text, "1");
+    EXPECT_EQ(game::counter_popup::earned(), 0);
     run(0.2);
     EXPECT_EQ(h->_EarnCoinText->text, "3");
     EXPECT_FALSE(next.active_self());
@@ -456,6 +448,53 @@ TEST_F(WalletTest, CounterCountsTheEarnedCoinsThenShowsNext) {
     EXPECT_NEAR(next.transform().local_scale().x, 1, 1e-3);
     EXPECT_EQ(balance(), coins);
     game::counter_popup::set_next_button(nullptr);
+}
+
+// A coin each 0.1 s, but never more than 2 s of counting: a thousand coins no longer keep the
+// child waiting 100 s for Next.
+TEST_F(WalletTest, CounterCountsInTwoSecondsAtMost) {
+    struct Case {
+        int earned;
+        double last;  // seconds from the first coin shown to the last
+        double done;  // seconds from the first coin to the end of the count
+    };
+    for (const Case& c :
+         {Case{1, 0, 0.1}, Case{3, 0.2, 0.3}, Case{20, 1.9, 2.0}, Case{21, 2.0 * 20 / 21, 2.0},
+          Case{1000, 2.0 * 999 / 1000, 2.0}, Case{50000, 2.0, 2.0}}) {
+        start();
+        GameObject& next = e.create_object("CounterNext");
+        next.set_active(false);
+        game::counter_popup::set_next_button(&next);
+        GameObject& label = e.create_object("EarnCoinText");
+        h->_EarnCoinText = &label.add_component<engine::Text>();
+        game::counter_popup::earn(c.earned);
+        h->EarnCoinPopUp();
+        EXPECT_EQ(game::counter_popup::earned(), 0) << "the count takes what it shows";
+        // Frames up to `t` seconds after the first coin is shown (the count starts at 1 s).
+        double now = -1;
+        auto run_to = [&](double t) {
+            for (; now < t - 1e-6; now += kFrame)
+                e.frame(kFrame);
+        };
+        run_to(0);
+        EXPECT_EQ(h->_EarnCoinText->text, "1") << c.earned;
+        // The count rises steadily: half way through, about half the coins are shown.
+        run_to(c.done / 2);
+        const int half = std::stoi(h->_EarnCoinText->text);
+        EXPECT_NEAR(half, c.earned / 2.0, c.earned * 0.05 + 1) << c.earned;
+        if (c.earned > 1) {
+            run_to(c.last - kFrame);
+            EXPECT_NE(h->_EarnCoinText->text, std::to_string(c.earned)) << c.earned;
+        }
+        run_to(c.last + kFrame);
+        EXPECT_EQ(h->_EarnCoinText->text, std::to_string(c.earned)) << c.earned;
+        // Then the pulse, and Next.
+        run_to(c.done + 0.45);
+        EXPECT_FALSE(next.active_self()) << c.earned;
+        run_to(c.done + 0.55);
+        EXPECT_TRUE(next.active_self()) << c.earned;
+        game::counter_popup::set_next_button(nullptr);
+    }
 }
 
 TEST_F(WalletTest, MissingSceneDataIsAWarningAndCoinsStillPay) {

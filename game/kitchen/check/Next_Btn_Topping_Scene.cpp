@@ -4,12 +4,15 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/services/services.h"
 #include "engine/tween/fluent.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/coin_payment.h"
+#include "game/economy/counter_popup.h"
+#include "game/kitchen/check/burger_picture.h"
+#include "game/kitchen/check/kitchen_exit.h"
 #include "game/kitchen/check/order_check.h"
 #include "game/kitchen/levels/Level_Selection.h"
 #include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
@@ -45,6 +48,14 @@ std::vector<std::string> placed_pieces() {
     return out;
 }
 
+GameObject* find_under(GameObject& root, const std::string& name) {
+    for (engine::Transform* c : root.transform().children()) {
+        if (c->game_object().name() == name) return &c->game_object();
+        if (GameObject* deeper = find_under(c->game_object(), name)) return deeper;
+    }
+    return nullptr;
+}
+
 void slide_away(GameObject* next) {
     if (!next) return;
     if (auto* rect = next->get_component<engine::RectTransform>())
@@ -57,7 +68,8 @@ void slide_away(GameObject* next) {
 
 void Next_Btn_Topping_Scene::awake() {
     matched_.fill(false);
-    pressed_ = raised_ = false;
+    pressed_ = raised_ = leaving_ = false;
+    went_to_ = -1;
 }
 
 int Next_Btn_Topping_Scene::level_price(int index) {
@@ -169,27 +181,29 @@ void Next_Btn_Topping_Scene::show_level_complete() {
         slide_away(table->Next_Btn.get());
         GameObject* pop = table->Level_Complete_Pop_Up.get();
         station::show(pop, true);
+        // The level banner gives way to the pop-up, which names the level itself.
+        if (table->Level_No_Text) station::show(&table->Level_No_Text->game_object(), false);
         GameObject* burger = table->All_Burger.get();
-        if (pop && burger) {
-            GameObject* copy = engine::runtime().instantiate(*burger);
-            if (copy) {
-                copy->set_name(burger->name() + "_Copy");
-                Burger_Inst = copy;
-                Burger_Item_Layer.clear();
-                for (auto* r : copy->get_components_in_children<engine::SpriteRenderer>(true)) {
-                    r->sorting_layer = "Pop_Topping";
-                    r->sorting_order += 200;
-                    Burger_Item_Layer.emplace_back(r);
-                }
-                copy->transform().set_parent(&pop->transform(), false);
-                copy->transform().set_local_scale({65, 65, 100});
-                copy->transform().set_local_position({-16, 100, 0});
-            }
+        GameObject* holder = pop ? find_under(*pop, "Burger_Inst") : nullptr;
+        if (holder && burger) {
+            Burger_Inst = holder;
+            Burger_Item_Layer = burger_picture::build(*burger, *holder);
+        } else {
+            SNACK_TRACE("level complete: no burger or no picture holder; the pop-up shows none");
         }
     }
     Set_level_values();
     // Only a level newly opened waits to be paid for; a replay leaves the price as it was.
     if (raised_) engine::prefs().set_int(keys::isPerchsed, 1);
+    if (table && table->Panel_Next_Btn_Price_Text) {
+        // Next shows what the next level costs; one paid for already shows no price at all
+        // (the price sits on a tag, its parent).
+        engine::Text& text = *table->Panel_Next_Btn_Price_Text;
+        int price = next_level_price();
+        text.text = price > 0 ? std::to_string(price) : "";
+        if (engine::Transform* tag = text.transform().parent())
+            station::show(&tag->game_object(), price > 0);
+    }
 }
 
 void Next_Btn_Topping_Scene::Set_level_values() {
@@ -204,7 +218,17 @@ void Next_Btn_Topping_Scene::Set_level_values() {
     }
 }
 
+int Next_Btn_Topping_Scene::next_level_price() {
+    int next = level_selection::temp_level_value + 1;
+    if (next < 0 || next >= kLevels) return 0;
+    engine::PrefStore& p = engine::prefs();
+    bool unpaid = next >= p.get_int(keys::level_Val) && p.get_int(keys::isPerchsed) == 1;
+    return unpaid ? level_price(next) : 0;
+}
+
 void Next_Btn_Topping_Scene::Next_Btn_() {
+    // A second tap before the next level has loaded would move on (and pay) twice.
+    if (leaving_ || (went_to_ >= 0 && level_selection::temp_level_value == went_to_)) return;
     GameManager1& gm = GameManager1::Instance();
     if (gm._G_Level_Scene != 1) {
         if (gm._G_Order_Mode == 1) engine::Services::ads().show_interstitial(placements::Mode1);
@@ -217,43 +241,54 @@ void Next_Btn_Topping_Scene::Next_Btn_() {
         Selection_Btn_();
         return;
     }
-    engine::PrefStore& p = engine::prefs();
-    bool unpaid = next >= p.get_int(keys::level_Val) && p.get_int(keys::isPerchsed) == 1;
-    if (unpaid) {
+    const std::string scene = level_selection::level_scene(next);
+    if (!engine::runtime().has_scene(scene)) {
+        // Nothing is paid for a level that cannot be played yet.
+        SNACK_ERROR("topping Next: scene '" << scene << "' is not built yet; staying here");
+        return;
+    }
+    const int price = next_level_price();
+    if (price > 0) {
         // The newly opened level is paid for before it is played; without the coins the
         // child stays on the pop-up, where the map and home buttons still work.
-        if (!levels::pay(level_price(next))) {
+        if (!levels::pay(price)) {
             SNACK_TRACE("topping Next: " << coins::balance() << " coins do not cover level " << next
-                                         << " (" << level_price(next) << ")");
+                                         << " (" << price << ")");
+            not_enough_coins();
             return;
         }
-        p.set_int(keys::isPerchsed, 0);
+        engine::prefs().set_int(keys::isPerchsed, 0);
     }
     gm.Level_Text = 1;
     level_selection::temp_level_value = next;
     engine::Services::ads().show_interstitial(next < 3 ? placements::lvlles3
                                                        : placements::lvlgreater3);
-    drop_kept_run();
-    load_through_panel(Loading_Panel.get(), level_selection::level_scene(next), "topping Next");
+    if (kitchen_exit::leave(Loading_Panel.get(), scene, "topping Next")) went_to_ = next;
 }
 
-void Next_Btn_Topping_Scene::drop_kept_run() {
-    levels::drop_kept_kitchen();
+void Next_Btn_Topping_Scene::not_enough_coins() {
+    station::play(Need_Coins_s.get());
+    // The Next button shakes its head; its price tag says what is missing.
+    if (GameObject* next = counter_popup::next_button())
+        engine::tween::punch_scale(next->transform(), {0.15f, 0.15f, 0}, 0.5f);
 }
 
+// The advert comes with the way out, not with a way that is not there yet.
 void Next_Btn_Topping_Scene::Selection_Btn_() {
-    drop_kept_run();
-    engine::Services::ads().show_interstitial(level_selection::temp_level_value > 2
-                                                  ? placements::lvlselgreater3
-                                                  : placements::lvlselles3);
-    load_through_panel(Loading_Panel.get(), "levelSelection", "topping map button");
+    if (leaving_) return;
+    leaving_ = kitchen_exit::leave(Loading_Panel.get(), "levelSelection", "topping map button");
+    if (leaving_)
+        engine::Services::ads().show_interstitial(level_selection::temp_level_value > 2
+                                                      ? placements::lvlselgreater3
+                                                      : placements::lvlselles3);
 }
 
 void Next_Btn_Topping_Scene::Home_Btn() {
-    drop_kept_run();
-    engine::Services::ads().show_interstitial(
-        level_selection::temp_level_value > 2 ? placements::Nothome : placements::home);
-    load_through_panel(Loading_Panel.get(), "0_0_Main_Scene", "topping home button");
+    if (leaving_) return;
+    leaving_ = kitchen_exit::leave(Loading_Panel.get(), "0_0_Main_Scene", "topping home button");
+    if (leaving_)
+        engine::Services::ads().show_interstitial(
+            level_selection::temp_level_value > 2 ? placements::Nothome : placements::home);
 }
 
 void Next_Btn_Topping_Scene::describe(engine::ClassBuilder<Next_Btn_Topping_Scene>& b) {

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "engine/fx/animator.h"
+#include "engine/fx/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics3d.h"
 #include "engine/ui/toolkit_button.h"
+#include "game/economy/LevelCompleteManager.h"
+#include "game/economy/PopUpHandler.h"
+#include "game/economy/Sell_Btn_Level_Complete_Pop_Up.h"
 #include "game/interaction/Drag_Generic_Burger_Top.h"
 #include "game/kitchen/check/Next_Btn_Topping_Scene.h"
 #include "game/kitchen/levels/Level_Text_Show.h"
@@ -196,6 +200,300 @@ struct Table {
     }
 };
 
+// ---------------------------------------------------------------- level complete
+// The level-complete pop-up, on a camera canvas of its own under the coin bar's (so the big
+// coins and the flying coins pass over it): the panel with the picture of the burger, the
+// puppy and the sell button; then the coin pop-up where the big coins land; then the counter
+// with the way to the next level. Home and the level map stay at hand throughout.
+// Positions are canvas units of the 1280x720 layout; the panel's are before its bounce to
+// LevelCompleteManager::kPanelScale.
+
+constexpr int kPopUpCanvasOrder = 40;  // under the coin bar's canvas
+constexpr Color kShade{0.16f, 0.08f, 0.02f, 0.3f};
+constexpr Color kClear{1, 1, 1, 0};
+
+struct PanelLayout {
+    Vec2 size, at;
+    Vec2 sell, sell_size;
+    Vec2 burger, burger_box;
+    Vec2 puppy, puppy_size;
+    float title_y;
+};
+constexpr PanelLayout kPanel{.size = {580, 370},
+                             .at = {0, -20},
+                             .sell = {62, -34},
+                             .sell_size = {128, 128},
+                             .burger = {-140, -30},
+                             .burger_box = {230, 210},
+                             .puppy = {205, -30},
+                             .puppy_size = {124, 161},
+                             .title_y = 136};
+
+// The puppy's poses: four to greet with, three to cheer with.
+const std::vector<std::string> kGreetPoses = {"puppy_sit", "puppy_wave", "puppy_clap",
+                                              "puppy_burger"};
+const std::vector<std::string> kCheerPoses = {"puppy_jump", "puppy_cheer", "puppy_wink"};
+
+struct LevelCompletePopUp {
+    GameObject& root;
+    Text& next_price;
+    Text& earned;
+};
+
+// A hint hand on the pop-up, bobbing while shown; `voice` is sung each time it appears.
+GameObject& ui_hint(Scene& s, Transform& parent, const std::string& name, Vec2 at,
+                    const std::string& voice) {
+    GameObject& hand = kit::image(
+        s, parent,
+        {.name = name, .sprite = "hint_hand", .at = at, .size = {84, 98}, .shown = false});
+    part<Image>(hand).raycast_target = false;
+    AnimationClip bob;
+    bob.name = "bob";
+    bob.loop = true;
+    // Centred on its parent, the element's local position is its anchored one.
+    bob.add(AnimatedProperty::position_y, {{0, at.y}, {0.4f, at.y + 16}, {0.8f, at.y}});
+    hand.add_component<Animator>().add_state("bob", bob);
+    auto& say = hand.add_component<AudioSource>();
+    say.clip = voice;
+    say.play_on_awake = true;
+    return hand;
+}
+
+ParticleSystem& coin_sparkle(GameObject& o) {
+    auto& ps = o.add_component<ParticleSystem>();
+    ps.main.play_on_awake = false;
+    ps.main.looping = false;
+    ps.main.duration = 0.8f;
+    ps.main.start_lifetime = 1.1f;
+    ps.main.start_speed = 6;
+    ps.main.start_speed_variation = 0.5f;
+    ps.main.start_size = 0.3f;
+    ps.main.start_colors = {{1, 0.82f, 0.24f, 1}, {1, 0.95f, 0.6f, 1}, {1, 0.6f, 0.2f, 1}};
+    ps.emission.rate_over_time = 0;
+    ps.main.gravity_modifier = 0.6f;
+    ps.spread_degrees = 160;
+    ps.emission.bursts = {{0, 40}};
+    return ps;
+}
+
+// The first stage: praise, the burger, the puppy, and the coin button that sells the burger.
+GameObject& complete_panel(Scene& s, Transform& root, GameObject& pop_root) {
+    GameObject& panel = kit::image(
+        s, root,
+        {.name = "Level_Complete_Panel", .sprite = "panel", .at = kPanel.at, .size = kPanel.size});
+    panel.transform().set_local_scale({0, 0, 1});  // bounces in as it wakes
+    Transform& p = panel.transform();
+
+    // Child 0: the sell button, woken by the panel's entrance and sent away by its tap.
+    GameObject& sell = kit::button(s, p,
+                                   {.name = "Sell_Btn",
+                                    .sprite = "button_sell",
+                                    .at = kPanel.sell,
+                                    .size = kPanel.sell_size,
+                                    .call = "Sell_Btn"});
+    part<Button>(sell).bind(panel, "OnClickNextBtn");
+    part<Image>(sell).set_enabled(false);
+    Text& amount = part<Text>(kit::label(
+        s, sell.transform(),
+        {.name = "Sell_Amount_Text", .at = {0, -86}, .size = {160, 44}, .font_size = 34}));
+    amount.text = Sell_Btn_Level_Complete_Pop_Up::level_amount() > 0
+                      ? "+" + std::to_string(Sell_Btn_Level_Complete_Pop_Up::level_amount())
+                      : "";
+    ui_hint(s, sell.transform(), "Sell_Hint", {62, -66}, "VoSellBurger");
+
+    kit::label(s, p,
+               {.name = "Level_Complete_Title",
+                .text = "Well done!",
+                .at = {0, kPanel.title_y},
+                .size = {440, 60},
+                .font_size = 44});
+    kit::element(s, p, {.name = "Burger_Inst", .at = kPanel.burger, .size = kPanel.burger_box});
+    GameObject& puppy = kit::image(
+        s, p,
+        {.name = "Puppy", .sprite = kGreetPoses[0], .at = kPanel.puppy, .size = kPanel.puppy_size});
+    part<Image>(puppy).raycast_target = false;
+    // The sparkles burst from the panel's top edge, where they are seen flying out.
+    GameObject& notes = kit::element(s, p, {.name = "Note_Particle", .at = {kPanel.sell.x, 170}});
+
+    auto& sale = sell.add_component<Sell_Btn_Level_Complete_Pop_Up>();
+    sale.Btn_Panel = &pop_root;
+    sale.Note_Particle = &coin_sparkle(notes);
+
+    auto& puppies = panel.add_component<LevelCompleteManager>();
+    puppies._PuppyObj = &part<Image>(puppy);
+    puppies._PuppySprt1 = kGreetPoses;
+    puppies._PuppySprt2 = kCheerPoses;
+    puppies._DisAbleBtn = &sell;
+    puppies._NextBtn = &sell;
+    // Once the panel has bounced in, the sell button wakes and the hand shows it.
+    AnimationClip intro;
+    intro.name = "intro";
+    intro.add(AnimatedProperty::active, {{0, 0}, {1.1f, 1}}, "Sell_Btn/Sell_Hint",
+              Interpolation::step);
+    intro.event(1.1f, "ActiveNextBtn");
+    panel.add_component<Animator>().add_state("intro", intro);
+    auto& praise = panel.add_component<AudioSource>();
+    praise.clip = "VoWellDone";
+    praise.play_on_awake = true;
+    return panel;
+}
+
+// The second stage: the big coins fall onto this board. Its child 2, the request to tap them,
+// goes when the counter opens over it.
+GameObject& coin_board(Scene& s, Transform& root) {
+    GameObject& board = kit::image(s, root,
+                                   {.name = "LevelComplete_CoinPopUp",
+                                    .sprite = "panel",
+                                    .at = {0, -20},
+                                    .size = {880, 500},
+                                    .shown = false});
+    Transform& b = board.transform();
+    // Two stars on the title band, either side of the request.
+    for (float x : {-350.0f, 350.0f}) {
+        GameObject& star = kit::image(s, b,
+                                      {.name = x < 0 ? "Coin_Pop_Up_Star_L" : "Coin_Pop_Up_Star_R",
+                                       .sprite = "star",
+                                       .at = {x, 186},
+                                       .size = {70, 70}});
+        part<Image>(star).raycast_target = false;
+    }
+    GameObject& ask = kit::element(s, b, {.name = "Coin_Pop_Up_Ask", .size = {880, 500}});
+    kit::label(s, ask.transform(),
+               {.name = "Coin_Pop_Up_Title",
+                .text = "Tap the coins!",
+                .at = {0, 186},
+                .size = {600, 64},
+                .font_size = 48});
+    GameObject& hint = ui_hint(s, ask.transform(), "Tap_Coins_Hint", {0, -200}, "VoTapTheCoins");
+    hint.set_active(true);  // shown with the board
+    return board;
+}
+
+struct Counter {
+    GameObject& pop;
+    GameObject& next;
+    Text& earned;
+    Text& next_price;
+};
+
+// The third stage: the coins just earned are counted, then Next leads to the next level.
+Counter counter(Scene& s, Transform& root, GameObject& mgr) {
+    GameObject& pop = kit::image(s, root,
+                                 {.name = "LevelComplete_CoinCounterPopUp",
+                                  .sprite = "panel",
+                                  .at = {0, -20},
+                                  .size = {520, 380},
+                                  .shown = false});
+    pop.transform().set_local_scale({0, 0, 1});
+    Transform& c = pop.transform();
+    kit::label(s, c,
+               {.name = "Counter_Title",
+                .text = "Coins!",
+                .at = {0, 140},
+                .size = {400, 60},
+                .font_size = 46});
+    GameObject& coin = kit::image(
+        s, c, {.name = "Counter_Coin", .sprite = "coin", .at = {-90, 30}, .size = {130, 130}});
+    part<Image>(coin).raycast_target = false;
+    Text& earned = part<Text>(kit::text(s, c,
+                                        {.name = "EarnCoinText",
+                                         .text = "0",
+                                         .at = {70, 30},
+                                         .size = {220, 110},
+                                         .font_size = 90}));
+    GameObject& next = kit::button(s, c,
+                                   {.name = "Counter_Next_Btn",
+                                    .sprite = "button_next",
+                                    .at = {0, -150},
+                                    .size = {160, 160},
+                                    .target = &mgr,
+                                    .call = "Next_Btn_"});
+    next.transform().set_local_scale({0, 0, 1});
+    auto& say = next.add_component<AudioSource>();
+    say.clip = "VoNextLevel";
+    say.play_on_awake = true;
+    next.set_active(false);
+    // What the next level costs, beside its button (hidden when it costs nothing).
+    GameObject& tag = kit::image(
+        s, next.transform(),
+        {.name = "Next_Price_Tag", .sprite = "price_tag", .at = {175, 0}, .size = {180, 65}});
+    part<Image>(tag).raycast_target = false;
+    GameObject& tag_coin = kit::image(s, tag.transform(),
+                                      {.name = "Next_Price_Coin",
+                                       .sprite = "coin",
+                                       .anchor = {0, 0.5f},
+                                       .at = {30, 2},
+                                       .size = {54, 54}});
+    part<Image>(tag_coin).raycast_target = false;
+    Text& price = part<Text>(kit::text(
+        s, tag.transform(),
+        {.name = "Panel_Next_Btn_Price_Text", .at = {22, 0}, .size = {110, 44}, .font_size = 32}));
+    return {pop, next, earned, price};
+}
+
+LevelCompletePopUp level_complete_pop_up(Scene& s, GameObject& mgr) {
+    GameObject& canvas =
+        kit::canvas(s, {.name = "Level_Complete_Canvas", .order = kPopUpCanvasOrder});
+    part<Canvas>(canvas).render_mode = RenderMode::screen_space_camera;
+    GameObject& root = kit::layer(s, canvas.transform(), {.name = "Level_Complete_Pop_Up"});
+    root.add_component<Image>().color = kShade;  // shades the table and keeps its taps away
+    Transform& r = root.transform();
+
+    // Children in this order: the handler opens the coins from the panel's first child, and
+    // what comes later draws on top.
+    complete_panel(s, r, root);
+    GameObject& blocker = kit::layer(s, r, {.name = "Disable_Btn_Obj", .shown = false});
+    blocker.add_component<Image>().color = kClear;
+    GameObject& board = coin_board(s, r);
+    Counter count = counter(s, r, mgr);
+    kit::button(s, r,
+                {.name = "Level_Home_Btn",
+                 .sprite = "button_home",
+                 .anchor = {0, 0},
+                 .at = {100, 100},
+                 .size = {130, 130},
+                 .target = &mgr,
+                 .call = "Home_Btn"});
+    kit::button(s, r,
+                {.name = "Level_Map_Btn",
+                 .sprite = "button_map",
+                 .anchor = {0, 0},
+                 .at = {100, 250},
+                 .size = {130, 130},
+                 .target = &mgr,
+                 .call = "Selection_Btn_"});
+
+    auto& pops = root.add_component<PopUpHandler>();
+    pops._DisableBtnObj = &blocker;
+    pops._LevelComplete_CoinPopUp = &board;
+    pops.LevelComplete_CoinCounterPopUp = &count.pop;
+    pops._NextBtn = &count.next;
+    // The sale: the burger hops, and once the coins have been seen going to the bar the big
+    // coins come.
+    AnimationClip sold;
+    sold.name = "sold";
+    sold.add(AnimatedProperty::scale, {{0, 1}, {0.15f, 1.15f}, {0.35f, 1}},
+             "Level_Complete_Panel/Burger_Inst");
+    sold.event(0.9f, "Active_LevelComplete_CoinPopUp");
+    auto& sale = root.add_component<Animator>();
+    sale.add_state("sold", sold);
+    sale.set_enabled(false);
+
+    // The counter's cheer and the puppy's yips are sound objects found by name.
+    SoundHalper& voices = kit::add_sound_helper(s);
+    Transform& v = voices.transform();
+    for (const char* name : {"WelDonMy", "CelClapping"})
+        kit::sound(s, {.name = name, .clip = name, .parent = &v});
+    const std::array<const char*, 3> yips = {"PuppyYip", "PuppyYay", "PuppyGiggle"};
+    for (int n = 1; n <= LevelCompleteManager::kCheers; ++n)
+        kit::sound(s, {.name = "particle" + std::to_string(n),
+                       .clip = yips[static_cast<std::size_t>(n - 1) % yips.size()],
+                       .parent = &v,
+                       .pitch = 0.9f + 0.1f * static_cast<float>((n - 1) / 3)});
+    root.set_active(false);
+    return {root, count.next_price, count.earned};
+}
+
 void build_burger_topping(Scene& s) {
     GameManager1& gm = GameManager1::Instance();
     kit::camera(s);
@@ -372,16 +670,12 @@ void build_burger_topping(Scene& s) {
     mgr_obj.add_component<Level_Text_Show>().Level_No_Text = m.Level_No_Text;
     m.Sell_Price_Text = &part<Text>(kit::text(
         s, ui, {.name = "Sell_Price_Text", .anchor = {0, 1}, .at = {330, -60}, .size = {160, 60}}));
-    GameObject& done =
-        kit::image(s, ui, {.name = "Level_Complete_Pop_Up", .sprite = "panel", .size = {520, 390}});
-    m.Panel_Next_Btn_Price_Text = &part<Text>(kit::text(s, done.transform(),
-                                                        {.name = "Panel_Next_Btn_Price_Text",
-                                                         .anchor = {0.5f, 0.3f},
-                                                         .size = {200, 60},
-                                                         .font_size = 40}));
-    done.set_active(false);
-    m.Level_Complete_Pop_Up = &done;
-    add_coin_bar(s);
+    LevelCompletePopUp done = level_complete_pop_up(s, mgr_obj);
+    m.Level_Complete_Pop_Up = &done.root;
+    m.Panel_Next_Btn_Price_Text = &done.next_price;
+    check.Need_Coins_s = &kit::sound(s, {.clip = "VoNeedCoins", .on = &mgr_obj});
+    CoinBar bar = add_coin_bar(s);
+    bar.handler->_EarnCoinText = &done.earned;
     // Over everything: the way on to packing, the level map or home.
     check.Loading_Panel = &add_loading_panel(s, ui).game_object();
 }

@@ -1,6 +1,11 @@
 #include "game/scenes/kitchen/kitchen_room.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/economy/Reference_Pop_Up_Active.h"
+#include "game/economy/Wating_for_hint_script.h"
+#include "game/interaction/Pop_Scale_Downn.h"
 #include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/sound_kit.h"
@@ -38,24 +43,79 @@ GameObject& card_part(Transform& card, const std::string& name, const std::strin
     return o;
 }
 
+// The order's five pictures on a page, in the card's rows.
+void order_rows(Transform& page, const Donut_Creat& o, int order) {
+    const std::string* items[] = {&o.Burger, &o.Vegetable, &o.Cheese, &o.Souce, &o.Capsicum};
+    for (int i = 0; i < 5; ++i)
+        card_part(page, "Order_Item", *items[i], {0, 1.36f - 0.68f * static_cast<float>(i), 0},
+                  order, i == 0 ? 0.6f : 1.0f);
+}
+
+// Over every station, above its sprites: the veil, a blocker that keeps taps off the
+// station while the order grows, and the enlarged order, whose tap box is the whole view so
+// a tap anywhere closes it.
+constexpr Vec3 kCoverView{130, 80, 1};  // the 16 px veil over a 10-unit-high view and more
+constexpr int kReferenceOrder = 600;
+
+struct Reference {
+    GameObject& page;
+    GameObject& veil;
+    GameObject& blocker;
+};
+
+Reference order_reference(Transform& controller, const Donut_Creat& o) {
+    GameObject& veil =
+        card_part(controller, "Reference_Veil", "dim", {0, 0, 0}, kReferenceOrder - 2);
+    veil.transform().set_local_scale(kCoverView);
+    veil.set_active(false);
+    GameObject& blocker =
+        card_part(controller, "Reference_Blocker", "dim", {0, 0, 0}, kReferenceOrder - 1);
+    blocker.transform().set_local_scale(kCoverView);
+    blocker.get_component<SpriteRenderer>()->color = {1, 1, 1, 0};
+    blocker.add_component<BoxCollider2D>().set_size(
+        blocker.get_component<SpriteRenderer>()->size());
+    blocker.set_active(false);
+    GameObject& page =
+        card_part(controller, "Refer_Donut_Pop_Up", "order_page", {0, 0.2f, 0}, kReferenceOrder);
+    page.transform().set_local_scale({0, 0, 1});
+    order_rows(page.transform(), o, kReferenceOrder + 1);
+    page.add_component<BoxCollider2D>().set_size({0.16f * kCoverView.x, 0.16f * kCoverView.y});
+    auto& close = page.add_component<Pop_Scale_Downn>();
+    close.Ray_Cast = &veil;
+    close.Box_Collider = &blocker;
+    return {page, veil, blocker};
+}
+
 }  // namespace
 
 void ensure_order_card() {
     Donut_Controller_Comparison_Kv* c = Donut_Controller_Comparison_Kv::_inst.get();
     if (!c || c->Small_Pop_Up) return;
     GameObject& card = runtime().create_object("Small_Pop_Up", &c->transform());
-    card.add_component<SpriteRenderer>("order_page").sorting_order = 40;
+    auto& card_sprite = card.add_component<SpriteRenderer>("order_page");
+    card_sprite.sorting_order = 40;
     const Donut_Creat& o = c->order();
-    const std::string* items[] = {&o.Burger, &o.Vegetable, &o.Cheese, &o.Souce, &o.Capsicum};
-    for (int i = 0; i < 5; ++i)
-        card_part(card.transform(), "Order_Item", *items[i],
-                  {0, 1.36f - 0.68f * static_cast<float>(i), 0}, 41, i == 0 ? 0.6f : 1.0f);
+    order_rows(card.transform(), o, 41);
     GameObject& label =
         card_part(card.transform(), "Small_Pop_Up_Add_Text", "title_ribbon", {0, 3.9f, 0}, 42);
     label.set_active(false);
     GameObject& hand =
         card_part(card.transform(), "Hint_Hand_Item_Order", "hint_hand", {2.8f, -2.4f, 0}, 42);
+    // Each time the hand shows, it says what it points at.
+    auto& say = hand.add_component<AudioSource>();
+    say.clip = "VoSeeTheOrder";
+    say.play_on_awake = true;
     hand.set_active(false);
+
+    // Pressing the card opens the order again; the hand comes back when the child is stuck.
+    Reference ref = order_reference(c->transform(), o);
+    card.add_component<BoxCollider2D>().set_size(card_sprite.size());
+    auto& open = card.add_component<Reference_Pop_Up_Active>();
+    open.Refer_Donut_Pop_Up = &ref.page;
+    open.Ray_Cast = &ref.veil;
+    open.Box_Collider = &ref.blocker;
+    card.add_component<Wating_for_hint_script>().hint_hand = &hand;
+    c->Refer_Donut_Pop_Up = &ref.page;
     c->Small_Pop_Up = &card;
     c->Small_Pop_Up_Add_Text = &label;
     c->Hint_Hand_Item_Order = &hand;

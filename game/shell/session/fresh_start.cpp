@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "game/economy/Coin_Update.h"
+#include "game/economy/Wating_for_hint_script.h"
 #include "game/economy/coin_events.h"
 #include "game/kitchen/levels/Level_Selection.h"
+#include "game/kitchen/levels/level_rules.h"
 #include "game/kitchen/meat/Bottle_Coll.h"
 #include "game/kitchen/meat/Meat_Collider.h"
 #include "game/kitchen/patty/Oil_Bottle_Coll.h"
@@ -27,11 +29,17 @@ std::function<void()> start_value(T& value) {
 // header is set up before what follows its inclusion), so each copy is the value the
 // program began with and no start value is written twice.
 const std::vector<std::function<void()>> kStartValues = {
-    start_value(Plate_Petty_Coll::count),           start_value(Oil_Bottle_Coll::count),
-    start_value(Ready_Dough_Plate_Coll::count),     start_value(Bottle_Coll::count),
-    start_value(Meat_Collider::meat_count),         start_value(Level_Selection::temp_level_No),
-    start_value(level_selection::temp_level_value), start_value(LoadingScene::SceneNumber),
-    start_value(Coin_Update::this_game_coins),      start_value(MianScene_script::level_amount_val),
+    start_value(Plate_Petty_Coll::count),
+    start_value(Oil_Bottle_Coll::count),
+    start_value(Ready_Dough_Plate_Coll::count),
+    start_value(Bottle_Coll::count),
+    start_value(Meat_Collider::meat_count),
+    start_value(Level_Selection::temp_level_No),
+    start_value(level_selection::temp_level_value),
+    start_value(LoadingScene::SceneNumber),
+    start_value(Coin_Update::this_game_coins),
+    start_value(MianScene_script::level_amount_val),
+    start_value(Wating_for_hint_script::popup_value),
 };
 
 }  // namespace
@@ -42,6 +50,8 @@ void start_statics_fresh() {
     // The wallet installs the coin handler when it wakes and removes it when it goes, but an
     // engine torn down under it runs no scripts, so the last wallet's handler can be left.
     coins::set_generate_handler(nullptr);
+    // The map a level was chosen on is remembered the same way.
+    levels::set_last_map("levelSelection");
 }
 
 }  // namespace game
