@@ -1,16 +1,10 @@
 #include "app/options.h"
 
-#include <cstdlib>
+#include <limits>
+
+#include "engine/core/number_text.h"
 
 namespace app {
-namespace {
-bool to_number(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
-}
-}  // namespace
-
 std::string usage() {
     return "usage: snackshack [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
            "                  [--fresh] [--scene NAME] [--list-scenes] [--trace]\n"
@@ -28,7 +22,6 @@ Options parse_options(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
         const std::string& a = args[i];
-        double num = 0;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fresh") {
@@ -49,20 +42,33 @@ Options parse_options(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--scene") {
             if (auto* v = value(i)) o.scene = *v;
-        } else if (a == "--seed" || a == "--frames" || a == "--seconds" || a == "--at") {
+        } else if (a == "--seed") {
             const std::string* v = value(i);
-            if (!v) break;
-            if (!to_number(*v, num) || num < 0) {
-                o.error = a + " needs a non-negative number, got '" + *v + "'";
-            } else if (a == "--seed") {
-                o.seed = static_cast<unsigned long long>(num);
-            } else if (a == "--at") {
-                o.at = num;
-            } else if (a == "--frames") {
-                o.frames = static_cast<long long>(num);
-            } else {
-                o.seconds = num;
-            }
+            unsigned long long seed = 0;
+            if (v && !engine::parse_whole(*v, seed))
+                o.error = a + " needs a whole number from 0 to " +
+                          std::to_string(std::numeric_limits<unsigned long long>::max()) +
+                          ", got '" + *v + "'";
+            else if (v)
+                o.seed = seed;
+        } else if (a == "--frames") {
+            const std::string* v = value(i);
+            long long frames = 0;
+            if (v && (!engine::parse_whole(*v, frames) || frames < 0))
+                o.error = a + " needs a whole number from 0 to " +
+                          std::to_string(std::numeric_limits<long long>::max()) + ", got '" + *v +
+                          "'";
+            else if (v)
+                o.frames = frames;
+        } else if (a == "--seconds" || a == "--at") {
+            const std::string* v = value(i);
+            double secs = 0;
+            if (v && !engine::parse_duration(*v, secs))
+                o.error = a + " needs a number of seconds from 0 to 1e15, got '" + *v + "'";
+            else if (v && a == "--at")
+                o.at = secs;
+            else if (v)
+                o.seconds = secs;
         } else {
             o.error = "unknown option '" + a + "'";
         }

@@ -3,27 +3,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 
 namespace engine {
 namespace {
 
 bool parse_number(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return parse_finite(s, out);
 }
 
-bool parse_int(const std::string& s, long long& out) {
-    double d = 0;
-    if (!parse_number(s, d) || std::floor(d) != d) return false;
-    out = static_cast<long long>(d);
-    return true;
+// The values of numbers check_shape has already accepted.
+template <typename T>
+T whole(const std::string& s) {
+    T v{};
+    parse_whole(s, v);
+    return v;
+}
+float single(const std::string& s) {
+    float v = 0;
+    parse_finite_float(s, v);
+    return v;
+}
+double seconds(const std::string& s) {
+    double v = 0;
+    parse_duration(s, v);
+    return v;
 }
 
 std::string quote(const std::string& s) {
@@ -34,35 +44,59 @@ std::string quote(const std::string& s) {
 bool check_shape(const std::vector<std::string>& w, std::string& why) {
     auto n = w.size();
     const std::string& c = w[0];
+    // A number in the right place but out of its range says so; any other slip gives the form.
     auto need = [&](bool ok, const char* form) {
-        if (!ok) why = std::string("expected: ") + form;
+        if (!ok && why.empty()) why = std::string("expected: ") + form;
         return ok;
     };
+    auto number = [&](bool ok, const std::string& text, const char* what) {
+        if (!ok) why = quote(text) + " is not " + what;
+        return ok;
+    };
+    auto secs = [&](const std::string& t) {
+        double v = 0;
+        return number(parse_duration(t, v), t, "a number of seconds from 0 to 1e15");
+    };
+    auto count = [&](const std::string& t) {
+        long long v = 0;
+        return number(parse_whole(t, v) && v >= 0, t,
+                      "a whole number of frames from 0 to 9223372036854775807");
+    };
+    auto int_value = [&](const std::string& t) {
+        int v = 0;
+        return number(parse_whole(t, v), t, "a whole number from -2147483648 to 2147483647");
+    };
+    auto float_value = [&](const std::string& t) {
+        float v = 0;
+        return number(parse_finite_float(t, v), t, "a finite number within a float's range");
+    };
+    auto seed_value = [&](const std::string& t) {
+        unsigned long long v = 0;
+        return number(parse_whole(t, v), t, "a whole number from 0 to 18446744073709551615");
+    };
     double d = 0;
-    long long i = 0;
-    if (c == "seed") return need(n == 2 && parse_int(w[1], i), "seed N");
+    if (c == "seed") return need(n == 2 && seed_value(w[1]), "seed N");
     if (c == "fresh" || c == "release") return need(n == 1, c == "fresh" ? "fresh" : "release");
     if (c == "pref")
         return need(n == 5 && w[1] == "set" &&
-                        (w[3] == "string" || ((w[3] == "int" && parse_int(w[4], i)) ||
-                                              (w[3] == "float" && parse_number(w[4], d)))),
+                        (w[3] == "string" || ((w[3] == "int" && int_value(w[4])) ||
+                                              (w[3] == "float" && float_value(w[4])))),
                     "pref set KEY int|float|string VALUE");
     if (c == "start") return need(n == 2, "start SCENE");
-    if (c == "wait") return need(n == 2 && parse_number(w[1], d) && d >= 0, "wait SECONDS");
-    if (c == "frames") return need(n == 2 && parse_int(w[1], i) && i >= 0, "frames N");
+    if (c == "wait") return need(n == 2 && secs(w[1]), "wait SECONDS");
+    if (c == "frames") return need(n == 2 && count(w[1]), "frames N");
     if (c == "tap" || c == "press") return need(n == 2, "tap|press NAME");
-    if (c == "hold") return need(n == 3 && parse_number(w[2], d) && d >= 0, "hold NAME SECONDS");
+    if (c == "hold") return need(n == 3 && secs(w[2]), "hold NAME SECONDS");
     if (c == "drag") {
         if (n >= 3 && w[2] == "to")
-            return need((n == 4 || (n == 5 && parse_number(w[4], d) && d >= 0)),
-                        "drag NAME to NAME [SECONDS]");
-        return need(n >= 5 && w[2] == "by" && parse_number(w[3], d) && parse_number(w[4], d) &&
-                        (n == 5 || (n == 6 && parse_number(w[5], d) && d >= 0)),
+            return need((n == 4 || (n == 5 && secs(w[4]))), "drag NAME to NAME [SECONDS]");
+        return need(n >= 5 && w[2] == "by" && float_value(w[3]) && float_value(w[4]) &&
+                        (n == 5 || (n == 6 && secs(w[5]))),
                     "drag NAME by DX DY [SECONDS]");
     }
     if (c == "pointer")
         return need(n == 4 && (w[1] == "down" || w[1] == "move" || w[1] == "up") &&
-                        parse_number(w[2], d) && parse_number(w[3], d),
+                        float_value(w[2]) && float_value(w[3]),
                     "pointer down|move|up X Y");
     if (c == "key")
         return need(n == 3 && (w[2] == "down" || w[2] == "up" || w[2] == "tap"),
@@ -71,7 +105,7 @@ bool check_shape(const std::vector<std::string>& w, std::string& why) {
         return need(n == 3 && w[1] == "rewarded" && (w[2] == "complete" || w[2] == "skip"),
                     "ad rewarded complete|skip");
     if (c == "call" || c == "call-class")
-        return need(n == 3 || (n == 4 && parse_int(w[3], i)), "call NAME OPERATION [INT]");
+        return need(n == 3 || (n == 4 && int_value(w[3])), "call NAME OPERATION [INT]");
     if (c == "screenshot") return need(n == 2, "screenshot PATH");
     if (c == "expect") {
         if (n < 3) return need(false, "expect WHAT ...");
@@ -187,6 +221,12 @@ ScenarioRunner::ScenarioRunner(Engine& engine, ScenarioHooks hooks, std::ostream
     : engine_(engine), hooks_(std::move(hooks)), out_(out) {}
 
 bool ScenarioRunner::load_file(const std::string& path) {
+    // A folder opens as a stream that reads nothing, which would pass as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        out_ << path << ": is a folder, not a scenario file\n";
+        return false;
+    }
     std::ifstream f(path);
     if (!f) {
         out_ << path << ": cannot read the scenario file\n";
@@ -329,7 +369,7 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
     const std::string& c = w[0];
     if (c == "expect") return expect(line, why);
     if (c == "seed") {
-        engine_.random().seed(std::strtoull(w[1].c_str(), nullptr, 10));
+        engine_.random().seed(whole<unsigned long long>(w[1]));
         return Result::ok;
     }
     if (c == "fresh") {
@@ -339,9 +379,9 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
     }
     if (c == "pref") {
         if (w[3] == "int")
-            engine_.prefs().set_int(w[2], std::atoi(w[4].c_str()));
+            engine_.prefs().set_int(w[2], whole<int>(w[4]));
         else if (w[3] == "float")
-            engine_.prefs().set_float(w[2], std::strtof(w[4].c_str(), nullptr));
+            engine_.prefs().set_float(w[2], single(w[4]));
         else
             engine_.prefs().set_string(w[2], w[4]);
         return Result::ok;
@@ -362,11 +402,11 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
     }
     if (!check_started(why)) return Result::fatal;
     if (c == "wait") {
-        run_seconds(std::strtod(w[1].c_str(), nullptr));
+        run_seconds(seconds(w[1]));
         return Result::ok;
     }
     if (c == "frames") {
-        frames(std::atoll(w[1].c_str()));
+        frames(whole<long long>(w[1]));
         return Result::ok;
     }
     if (c == "screenshot") {
@@ -386,7 +426,7 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
     }
     if (c == "call" || c == "call-class") {
         std::optional<int> arg;
-        if (w.size() == 4) arg = std::atoi(w[3].c_str());
+        if (w.size() == 4) arg = whole<int>(w[3]);
         if (c == "call") {
             GameObject* o = find_active(w[1], why);
             if (!o) return Result::fatal;
@@ -439,7 +479,7 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
         return Result::fatal;
     }
     if (c == "pointer") {
-        Vec2 p{std::strtof(w[2].c_str(), nullptr), std::strtof(w[3].c_str(), nullptr)};
+        Vec2 p{single(w[2]), single(w[3])};
         if (w[1] == "down")
             hooks_.pointer_down(p);
         else if (w[1] == "move")
@@ -473,7 +513,7 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
     }
     if (c == "hold") {
         hooks_.pointer_down(at);
-        run_seconds(std::strtod(w[2].c_str(), nullptr));
+        run_seconds(seconds(w[2]));
         hooks_.pointer_up();
         frames(1);
         return Result::ok;
@@ -485,10 +525,10 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
         GameObject* target = find_active(w[3], why);
         if (!target) return Result::fatal;
         to = *tap_point(*target);
-        if (w.size() == 5) secs = std::strtod(w[4].c_str(), nullptr);
+        if (w.size() == 5) secs = seconds(w[4]);
     } else {
-        to = at + Vec2{std::strtof(w[3].c_str(), nullptr), std::strtof(w[4].c_str(), nullptr)};
-        if (w.size() == 6) secs = std::strtod(w[5].c_str(), nullptr);
+        to = at + Vec2{single(w[3]), single(w[4])};
+        if (w.size() == 6) secs = seconds(w[5]);
     }
     return drag(at, to, secs);
 }

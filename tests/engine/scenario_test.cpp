@@ -77,6 +77,68 @@ TEST_F(ScenarioTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
     }
 }
 
+// A number a command cannot hold refuses the script up front: it would otherwise be cut to
+// another number (3e2 frames read as 3, 2147483648 stored as its negative) or wait nothing.
+TEST_F(ScenarioTest, NumbersACommandCannotHoldAreRefused) {
+    const char* bad[] = {"frames 3e2",
+                         "frames 1.5",
+                         "frames -1",
+                         "frames 99999999999999999999",
+                         "pref set K int 1e3",
+                         "pref set K int 2147483648",
+                         "pref set K int -2147483649",
+                         "pref set K int 2.5",
+                         "pref set K float 1e300",
+                         "pref set K float nan",
+                         "wait 1e300",
+                         "wait inf",
+                         "wait nan",
+                         "wait -1",
+                         "hold Box 1e300",
+                         "drag Box to Shelf 1e300",
+                         "drag Box by 1e300 0",
+                         "drag Box by 1 1 1e300",
+                         "pointer down 0 1e300",
+                         "seed -1",
+                         "seed 1e3",
+                         "seed 18446744073709551616",
+                         "call Box Add 2147483648",
+                         "call Box Add 1e3",
+                         "call-class Counter Add 1.5"};
+    for (const char* line : bad) {
+        out.str("");
+        EXPECT_EQ(run(std::string("start Room\n") + line + "\n"), 2) << line;
+        EXPECT_NE(out.str().find("FAIL"), std::string::npos) << line << ": " << out.str();
+        EXPECT_EQ(out.str().find("ok"), std::string::npos) << line;  // nothing ran
+    }
+}
+
+TEST_F(ScenarioTest, NumbersAtTheEdgesOfTheirTypeAreKept) {
+    int rc = run(R"(seed 18446744073709551615
+start Room
+pref set Top int 2147483647
+pref set Bottom int -2147483648
+pref set Big float 3e38
+expect pref Top == 2147483647
+expect pref Bottom == -2147483648
+expect pref Big > 2.9e38
+frames 0
+frames 3
+wait 0.05
+call Box Add -2147483647
+expect field Counter.count == -2147483647
+)");
+    EXPECT_EQ(rc, 0) << out.str();
+}
+
+TEST_F(ScenarioTest, AFolderIsNotAScenario) {
+    ScenarioRunner r(e, hooks, out);
+    std::string dir = ::testing::TempDir();
+    EXPECT_FALSE(r.load_file(dir));
+    EXPECT_NE(out.str().find(dir), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("folder"), std::string::npos) << out.str();
+}
+
 TEST_F(ScenarioTest, ExpectationsOnScenesObjectsPrefsFieldsAndStatics) {
     Counter::made = 3;
     int rc = run(R"(# a comment
