@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/game_entry.h"
 #include "app/headless.h"
@@ -43,10 +44,11 @@ int main(int argc, char** argv) {
 
     // Sprite sizes come from the drawings, the same for the window and headless runs.
     engine::resolve_sprites_on_demand(engine::SvgCache().folder());
-    // Every clip's length is known up front; the window also plays them.
-    engine::SoundBank sounds;
-    sounds.load_folder(engine::SoundBank::default_folder());
-    engine::register_sound_bank_clips(sounds);
+    // Every clip's length is known up front; the window also plays them. Shared with the
+    // window's sound device, which mixes from it until the engine's audio closes that device.
+    auto sounds = std::make_shared<engine::SoundBank>();
+    sounds->load_folder(engine::SoundBank::default_folder());
+    engine::register_sound_bank_clips(*sounds);
 
     engine::Settings settings = engine::Settings::load(engine::Settings::default_file());
     int rc = 0;

@@ -21,7 +21,7 @@
 namespace app {
 
 bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServices& services,
-                engine::SoundBank& bank) {
+                std::shared_ptr<engine::SoundBank> bank) {
     engine::SdlWindow window("Snack Shack", 1280, 720);
     if (!window.ok()) {
         SNACK_WARN("no window (" << window.error() << "); running headless");
@@ -39,7 +39,7 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
     engine::Screen::set_size(window.width(), window.height());
     Presenter presenter(window.renderer());
 
-    auto backend = std::make_unique<engine::SdlAudioBackend>(bank);
+    auto backend = std::make_unique<engine::SdlAudioBackend>(std::move(bank));
     if (backend->ok()) engine::audio().set_backend(std::move(backend));
 
     std::string first = opt.scene.empty() ? engine.build_list().front() : opt.scene;

@@ -2,6 +2,8 @@
 // The game in a window: events in, frames on the wall clock at up to 60 per second, the
 // scene drawn, sound out. Returns false when no window can be opened (no display).
 
+#include <memory>
+
 #include "app/options.h"
 
 namespace engine {
@@ -12,5 +14,5 @@ class SoundBank;
 
 namespace app {
 bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServices& services,
-                engine::SoundBank& sounds);
+                std::shared_ptr<engine::SoundBank> sounds);
 }

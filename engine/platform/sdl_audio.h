@@ -2,24 +2,21 @@
 // Sound output: an SDL audio device whose callback asks the game's mixer for samples.
 // Without a sound device (CI, headless) it stays silent and says so once.
 
-#include <functional>
+#include "engine/platform/audio_device.h"
 
 namespace engine {
 
-class SdlAudio {
+class SdlAudio final : public AudioDevice {
   public:
-    // fill(out, frames): write `frames` mono float samples at sample_rate().
-    using Fill = std::function<void(float* out, int frames)>;
-
     explicit SdlAudio(Fill fill);
-    ~SdlAudio();
+    // Closing waits for a callback that is running, and none runs after it.
+    ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool ok() const { return device_ != 0; }
-    int sample_rate() const { return rate_; }
-    // Runs fn while the audio callback cannot run (for changing what plays).
-    void locked(const std::function<void()>& fn);
+    bool ok() const override { return device_ != 0; }
+    int sample_rate() const override { return rate_; }
+    void locked(const std::function<void()>& fn) override;
 
   private:
     static void callback(void* self, unsigned char* stream, int len);

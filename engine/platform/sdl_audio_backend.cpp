@@ -7,15 +7,24 @@
 
 namespace engine {
 
-SdlAudioBackend::SdlAudioBackend(SoundBank& bank) : bank_(bank) {
+SdlAudioBackend::SdlAudioBackend(std::shared_ptr<SoundBank> bank, const OpenDevice& open)
+    : bank_(std::move(bank)) {
     voices_.reserve(64);
     slots_.reserve(64);
-    device_ = std::make_unique<SdlAudio>([this](float* out, int frames) { fill(out, frames); });
+    AudioDevice::Fill fill = [this](float* out, int frames) { this->fill(out, frames); };
+    device_ = open ? open(std::move(fill)) : std::make_unique<SdlAudio>(std::move(fill));
+    device_->locked([&] { rate_ = device_->sample_rate(); });
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    // Closing waits for a callback in progress and stops any more, so the voices and the clips
+    // they point into are only freed once nothing mixes from them.
+    device_.reset();
 }
 
 void SdlAudioBackend::fill(float* out, int frames) {
-    mix(voices_, std::span<float>(out, static_cast<std::size_t>(frames)), master_, 1,
-        device_->sample_rate());
+    if (rate_ == 0) return;  // the device started before the backend finished opening it
+    mix(voices_, std::span<float>(out, static_cast<std::size_t>(frames)), master_, 1, rate_);
 }
 
 int SdlAudioBackend::find(VoiceId id) const {
@@ -31,7 +40,7 @@ void SdlAudioBackend::apply(std::size_t i) {
 }
 
 VoiceId SdlAudioBackend::start_voice(const AudioClip& clip, float volume, float pitch, bool loop) {
-    const Clip* data = &bank_.clip(clip.name);
+    const Clip* data = &bank_->clip(clip.name);
     VoiceId id = next_++;
     device_->locked([&] {
         // Finished one-shots make room first.

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the audio model's voices through the SDL sound device, mixing the synthesised clips
-// of the sound bank.
+// of the sound bank. The device's thread reads the voices and the bank's clips until the device
+// is closed, so the backend shares ownership of the bank and closes the device first of all.
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,12 @@ namespace engine {
 
 class SdlAudioBackend final : public AudioBackend {
   public:
-    explicit SdlAudioBackend(SoundBank& bank);
+    // Opens the device with `open` (the SDL device when none is given).
+    using OpenDevice = std::function<std::unique_ptr<AudioDevice>(AudioDevice::Fill)>;
+    explicit SdlAudioBackend(std::shared_ptr<SoundBank> bank, const OpenDevice& open = {});
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
     bool ok() const { return device_ && device_->ok(); }
 
     VoiceId start_voice(const AudioClip& clip, float volume, float pitch, bool loop) override;
@@ -37,13 +43,15 @@ class SdlAudioBackend final : public AudioBackend {
     // Changes one voice's settings under the device lock; unknown voices are ignored.
     void change(VoiceId voice, const std::function<void(Slot&)>& fn);
 
-    SoundBank& bank_;
-    std::unique_ptr<SdlAudio> device_;
+    std::shared_ptr<SoundBank> bank_;
     // Guarded by the device lock: the callback reads them.
     std::vector<Voice> voices_;
     std::vector<Slot> slots_;
     float master_ = 1;
+    int rate_ = 0;  // 0 until the device is open: its callback may run before open returns
     VoiceId next_ = 1;
+    // Last, so that even without the destructor's explicit close it goes first.
+    std::unique_ptr<AudioDevice> device_;
 };
 
 // Registers every clip of the sound bank (name and length) with the audio model.
