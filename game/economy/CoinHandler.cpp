@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/economy/CoinMethod.h"
 #include "game/economy/PopUpHandler.h"
+#include "game/economy/coin_balance.h"
 #include "game/economy/coin_events.h"
 #include "game/economy/counter_popup.h"
 #include "game/shell/session/GameManager1.h"
@@ -26,7 +27,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kCountingCap = 999998;  // the counting add refuses above this balance
 constexpr engine::Color kSkillTint{255 / 255.0f, 137 / 255.0f, 137 / 255.0f, 1};
 constexpr Vec3 kPulseScale{1.2f, 1.2f, 1};
 // The counter pop-up counts a coin each 0.1 s, but never takes longer than 2 s over it: a
@@ -154,11 +154,9 @@ Routine CoinHandler::pulse(Ref<GameObject> obj) {
 
 // ---------------------------------------------------------------- balance
 
-void CoinHandler::instant_change(int delta) {
+void CoinHandler::instant_change(std::int64_t delta) {
     play_named("CountCoinSnd1");
-    int b = balance() + delta;
-    show_balance(b);
-    engine::prefs().set_int(keys::TotalCoin, b);
+    show_balance(coins::change(keys::TotalCoin, delta));
     if (_CoinText) start_routine(pulse(&_CoinText->game_object()));
 }
 
@@ -167,11 +165,11 @@ void CoinHandler::AddSimpleCoin(int _Amount) {
 }
 
 void CoinHandler::DetectCoin(int _Amount) {
-    instant_change(-_Amount);
+    instant_change(-static_cast<std::int64_t>(_Amount));
 }
 
 void CoinHandler::DoubleTheEarnCoin() {
-    AddSimpleCoin(2 * GameManager1::Instance()._TotalEarnCoin);
+    instant_change(2 * static_cast<std::int64_t>(GameManager1::Instance()._TotalEarnCoin));
 }
 
 void CoinHandler::AddCoinEffect(int _AddCoin) {
@@ -181,13 +179,15 @@ void CoinHandler::AddCoinEffect(int _AddCoin) {
 Routine CoinHandler::add_coin_effect(int add) {
     // Read and write in one step, so counts that overlap never lose a coin.
     const int b = balance();
-    if (b > kCountingCap) {
+    if (b >= coins::kCap) {
         SNACK_TRACE("balance " << b << " is at the cap; the coin is not added");
         co_return;
     }
-    engine::prefs().set_int(keys::TotalCoin, b + add);
-    for (int i = 0; i < add; ++i) {
-        show_balance(b + i + 1);
+    const int after = coins::change(keys::TotalCoin, add);
+    // A take shows at once; a gain counts up, but only as far as the cap let it go.
+    if (after < b) show_balance(after);
+    for (int shown = b; shown < after;) {
+        show_balance(++shown);
         co_await engine::wait(0.05);
         play_named("COINSOUND");
     }
@@ -200,6 +200,12 @@ Routine CoinHandler::add_coin_effect(int add) {
         SNACK_WARN("the scene has no particle effect named CoinBarParticle");
     co_await engine::wait(0.5);
     scale_linear(text, Vec3::one(), 0.5f);
+}
+
+// The earned count starts from the balance, so it keeps the balance's bounds.
+void CoinHandler::earn_one() {
+    int& earned = GameManager1::Instance()._TotalEarnCoin;
+    earned = coins::saturated(earned, 1);
 }
 
 // ---------------------------------------------------------------- fly-ins
@@ -228,7 +234,7 @@ void CoinHandler::InstantiateSkillStar(const engine::Transform& _starPos) {
 }
 
 Routine CoinHandler::instantiate_coin(Vec3 from) {
-    GameManager1::Instance()._TotalEarnCoin += 1;
+    earn_one();
     play_named("DropCoinSnd");
     Ref<GameObject> coin = spawn(_CoinPrefeb, _CoinParent, from, "coin");
     if (coin && _CoinBar) engine::tween::move(*coin, _CoinBar->transform().position(), 0.5f);
@@ -437,7 +443,7 @@ void CoinHandler::GenerateCoinForBigCoin(const engine::Transform& _Pos) {
     // The coin's fly-in adds it to the balance; the counter shows it among this pop-up's.
     counter_popup::earn(1);
     if (counter_popup::coin_tapped()) open_counter_pop_up();
-    GameManager1::Instance()._TotalEarnCoin += 1;
+    earn_one();
 }
 
 // ---------------------------------------------------------------- counter pop-up

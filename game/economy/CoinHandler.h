@@ -5,6 +5,7 @@
 // The newest handler is the scene's; rewards from other scripts reach it through
 // game::coins::generate.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -101,7 +102,8 @@ class CoinHandler : public engine::Component {
     engine::Routine reset_coin();
     engine::Routine test_coin();
     engine::Routine pulse(engine::Ref<engine::GameObject> obj);
-    void instant_change(int delta);
+    void instant_change(std::int64_t delta);
+    void earn_one();
     void show_balance(int balance);
 
     int _CoinRange = 0;

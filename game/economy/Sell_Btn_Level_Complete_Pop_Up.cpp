@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/economy/CoinHandler.h"
+#include "game/economy/coin_balance.h"
 #include "game/economy/counter_popup.h"
 #include "game/kitchen/levels/Level_Selection.h"
 #include "game/kitchen/station_steps.h"
@@ -45,8 +46,7 @@ void Sell_Btn_Level_Complete_Pop_Up::Sell_Btn() {
         wallet->AddSimpleCoin(amount);
     } else {
         SNACK_TRACE("sell: no wallet in the scene; " << amount << " coins saved directly");
-        auto& p = engine::prefs();
-        p.set_int(keys::TotalCoin, p.get_int(keys::TotalCoin) + amount);
+        coins::change(keys::TotalCoin, amount);
     }
     counter_popup::earn(amount);
     station::cheer("Leve_Cmp_F");

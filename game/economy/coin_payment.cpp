@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/economy/CoinHandler.h"
+#include "game/economy/coin_balance.h"
 #include "game/shell/session/saved_keys.h"
 
 namespace game::coins {
@@ -20,7 +21,7 @@ bool pay(int price) {
     if (CoinHandler* wallet = CoinHandler::Instance.get())
         wallet->DetectCoin(price);
     else
-        engine::prefs().set_int(keys::TotalCoin, balance() - price);
+        change(keys::TotalCoin, -static_cast<std::int64_t>(price));
     return true;
 }
 

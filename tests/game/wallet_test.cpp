@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "game/economy/CoinMethod.h"
 #include "game/economy/Coin_Update.h"
 #include "game/economy/PopUpHandler.h"
+#include "game/economy/coin_balance.h"
 #include "game/economy/coin_events.h"
 #include "game/economy/counter_popup.h"
 #include "game/effects/jellyeffect.h"
@@ -121,22 +124,97 @@ TEST_F(WalletTest, WakesFromTheSavedState) {
     EXPECT_FALSE(CoinHandler::Instance);
 }
 
-TEST_F(WalletTest, InstantChangesHaveNoBoundsAndPulse) {
-    e.prefs().set_int(keys::TotalCoin, 999999);
-    start();
-    h->AddSimpleCoin(5);
-    EXPECT_EQ(balance(), 1000004);
-    EXPECT_EQ(h->_CoinText->text, "1000004");
+// Every change of the balance stays within 0 and the cap, however large the saved balance
+// or the amount (a balance written near the int limit must not wrap round).
+TEST_F(WalletTest, InstantChangesSaturateAndPulse) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    enum class Op { Add, Detect, Double };
+    struct Case {
+        int saved, earned;
+        Op op;
+        int amount, after;
+    };
+    for (const Case& c :
+         {Case{999990, 0, Op::Add, 5, 999995}, Case{999999, 0, Op::Add, 5, 999999},
+          Case{2147483600, 0, Op::Add, 50, 999999}, Case{kMax, 0, Op::Add, kMax, 999999},
+          Case{10, 0, Op::Add, kMin, 0}, Case{999999, 0, Op::Detect, 1000010, 0},
+          Case{10, 0, Op::Detect, 4, 6}, Case{10, 0, Op::Detect, kMin, 999999},
+          Case{10, 0, Op::Detect, kMax, 0}, Case{0, 0, Op::Detect, 1, 0},
+          Case{100, 20, Op::Double, 0, 140}, Case{100, kMax, Op::Double, 0, 999999},
+          Case{100, kMin, Op::Double, 0, 0}}) {
+        e.prefs().delete_all();
+        e.prefs().set_int(keys::TotalCoin, c.saved);
+        start();
+        gm._TotalEarnCoin = c.earned;
+        switch (c.op) {
+            case Op::Add:
+                h->AddSimpleCoin(c.amount);
+                break;
+            case Op::Detect:
+                h->DetectCoin(c.amount);
+                break;
+            case Op::Double:
+                h->DoubleTheEarnCoin();
+                break;
+        }
+        EXPECT_EQ(balance(), c.after)
+            << c.saved << " " << static_cast<int>(c.op) << " " << c.amount;
+        EXPECT_EQ(h->_CoinText->text, std::to_string(c.after));
+    }
     EXPECT_TRUE(engine::audio().recorder()->was_played("CountCoinSnd1"));
-    h->DetectCoin(1000010);
-    EXPECT_EQ(balance(), -6);
-    EXPECT_EQ(h->_CoinText->text, "-6");
     float peak = 0;
     for (int i = 0; i < 40; ++i, e.frame(kFrame))
         peak = std::max(peak, h->_CoinText->transform().local_scale().x);
     EXPECT_NEAR(peak, 1.2f, 0.01);  // the way back starts on the frame the way up ends
     run(0.4);
     EXPECT_NEAR(h->_CoinText->transform().local_scale().x, 1.0f, 1e-3);
+}
+
+// The counting add stops at the cap too: it counts up only to the cap, never past it.
+TEST_F(WalletTest, CountingAddSaturatesAtTheCap) {
+    struct Case {
+        int saved, add, after;
+    };
+    for (const Case& c : {Case{999990, 50, 999999}, Case{10, 5, 15}, Case{10, -20, 0}}) {
+        e.prefs().delete_all();
+        e.prefs().set_int(keys::TotalCoin, c.saved);
+        start();
+        h->AddCoinEffect(c.add);
+        EXPECT_EQ(balance(), c.after) << c.saved << " + " << c.add;
+        run(3.5);
+        EXPECT_EQ(balance(), c.after) << c.saved << " + " << c.add;
+        EXPECT_EQ(h->_CoinText->text, std::to_string(c.after));
+    }
+}
+
+// Both balances, kitchen and toy, change through the same bounds, with or without a wallet.
+TEST_F(WalletTest, BothBalancesSaturateWithoutAWallet) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int saved;
+        std::int64_t delta;
+        int after;
+    };
+    for (const char* key : {keys::TotalCoin, keys::Coins})
+        for (const Case& c :
+             {Case{2147483600, 50, 999999}, Case{5, -10, 0}, Case{5, 7, 12},
+              Case{kMax, 2 * static_cast<std::int64_t>(kMax), 999999}, Case{-40, 10, 0}}) {
+            e.prefs().set_int(key, c.saved);
+            EXPECT_EQ(game::coins::change(key, c.delta), c.after) << key << " " << c.saved;
+            EXPECT_EQ(e.prefs().get_int(key), c.after) << key << " " << c.saved;
+        }
+}
+
+// The earned-coin count starts from the saved balance, which another program may have left
+// at the int limit; a coin flying in must not wrap it round.
+TEST_F(WalletTest, EarnedCountSaturates) {
+    e.prefs().set_int(keys::TotalCoin, std::numeric_limits<int>::max());
+    start();
+    h->GenerateCoinAt({0, 0, 0});
+    EXPECT_EQ(gm._TotalEarnCoin, 999999);
+    h->DoubleTheEarnCoin();
+    EXPECT_EQ(balance(), 999999);
 }
 
 TEST_F(WalletTest, CountingAddStopsAtTheCap) {
