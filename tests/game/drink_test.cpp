@@ -40,10 +40,7 @@ struct DrinkTestListener : Component {
     }
 };
 
-struct Drink : ::testing::Test {
-    Engine e;
-    game_test::Finger finger{e};
-
+struct Drink : game_test::StationTest {
     Drink() {
         e.register_scene("Coke_Making_1", SceneRegistry::all().at("Coke_Making_1"));
         for (const char* name : {"Rig", "1_Machine_Selection", "0_0_Main_Scene"})
@@ -60,12 +57,6 @@ struct Drink : ::testing::Test {
         e.start(scene);
         run(0.1);
     }
-    void run(double seconds) { finger.run(seconds); }
-    GameObject& obj(const std::string& name) { return finger.obj(name); }
-    static Vec2 px(Vec2 world) { return game_test::Finger::px(world); }
-    void hold(GameObject& o, double seconds) { finger.hold(o, seconds); }
-    void drag(GameObject& piece, Vec2 to) { finger.drag(piece, to); }
-    void tap(GameObject& o) { hold(o, kFrame); }
 };
 
 // The button, the stream and the cola's level in an empty room, with a listener for "full".

@@ -56,4 +56,18 @@ struct Finger {
     }
 };
 
+// A station test's fixture: its own engine and a finger on it, with the finger's steps at
+// hand by their short names.
+struct StationTest : ::testing::Test {
+    engine::Engine e;
+    Finger finger{e};
+
+    void run(double seconds) { finger.run(seconds); }
+    engine::GameObject& obj(const std::string& name) { return finger.obj(name); }
+    static engine::Vec2 px(engine::Vec2 world) { return Finger::px(world); }
+    void hold(engine::GameObject& o, double seconds) { finger.hold(o, seconds); }
+    void tap(engine::GameObject& o) { hold(o, kFrame); }
+    void drag(engine::GameObject& piece, engine::Vec2 to) { finger.drag(piece, to); }
+};
+
 }  // namespace game_test

@@ -28,10 +28,7 @@ namespace {
 
 using game_test::kFrame;
 
-struct Fries : ::testing::Test {
-    Engine e;
-    game_test::Finger finger{e};
-
+struct Fries : game_test::StationTest {
     Fries() {
         e.register_scene("1_Fries_Making", SceneRegistry::all().at("1_Fries_Making"));
         for (const char* next : {"1_Machine_Selection", "0_0_Main_Scene"})
@@ -44,8 +41,6 @@ struct Fries : ::testing::Test {
         gm.is_old_position = {};
         gm.clear_round_flags();
     }
-    void run(double seconds) { finger.run(seconds); }
-    GameObject& obj(const std::string& name) { return finger.obj(name); }
     Collider2D& box_of(const std::string& name) { return *obj(name).get_component<Collider2D>(); }
     template <class T>
     T& script(const std::string& name) {

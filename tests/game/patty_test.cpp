@@ -27,10 +27,7 @@ namespace {
 using game_test::kFrame;
 
 // A fresh run: the engine brings a new session, and the stations' counts start fresh.
-struct Stations : ::testing::Test {
-    Engine e;
-    game_test::Finger finger{e};
-
+struct Stations : game_test::StationTest {
     Stations() {
         start_statics_fresh();
         for (const char* name : {"4_Petty_Making", "5_Petty_Frying"})
@@ -40,10 +37,6 @@ struct Stations : ::testing::Test {
         e.start(scene);
         run(0.1);
     }
-    void run(double seconds) { finger.run(seconds); }
-    GameObject& obj(const std::string& name) { return finger.obj(name); }
-    static Vec2 px(Vec2 world) { return game_test::Finger::px(world); }
-    void drag(GameObject& piece, Vec2 to) { finger.drag(piece, to); }
     static int order(GameObject& o) { return o.get_component<SpriteRenderer>()->sorting_order; }
 };
 

@@ -33,10 +33,7 @@ namespace {
 
 using game_test::kFrame;
 
-struct Topping : ::testing::Test {
-    Engine e;
-    game_test::Finger finger{e};
-
+struct Topping : game_test::StationTest {
     Topping() {
         start_statics_fresh();
         e.register_scene("6_Burger_Topping", SceneRegistry::all().at("6_Burger_Topping"));
@@ -45,9 +42,6 @@ struct Topping : ::testing::Test {
         e.start("6_Burger_Topping");
         run(0.1);
     }
-    void run(double seconds) { finger.run(seconds); }
-    GameObject& obj(const std::string& name) { return finger.obj(name); }
-    static Vec2 px(Vec2 world) { return game_test::Finger::px(world); }
     Burger_Topping_Main& table() { return *Burger_Topping_Main::_inst; }
     Stamp_generator& stamps() { return *Stamp_generator::_inst; }
     // A finger down on the burger, moved to `to`, and lifted there.
