@@ -31,13 +31,6 @@ using engine::GameObject;
 
 namespace {
 
-// Marks as the board shows them: 2, 4 ... 10, with a fraction only when there is one.
-std::string plain(float v) {
-    std::ostringstream o;
-    o << v;
-    return o.str();
-}
-
 std::vector<std::string> placed_pieces() {
     std::vector<std::string> out;
     if (Stamp_generator* stamps = Stamp_generator::_inst.get())
@@ -97,7 +90,8 @@ void Next_Btn_Topping_Scene::compare(int slot, bool crosses, bool show_marks) {
         }
         station::show(orders->Tick[i].get(), true);
         if (slot == order_check::bun && !crosses) station::show(orders->Cross[0].get(), false);
-        if (show_marks && orders->No_Text) orders->No_Text->set_text(plain(orders->marks_total));
+        if (show_marks && orders->No_Text)
+            orders->No_Text->set_text(order_check::marks_text(orders->marks_total));
     } else if (crosses) {
         station::show(orders->Cross[i].get(), true);
     }

@@ -1,6 +1,7 @@
 #include "game/kitchen/check/order_check.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "game/kitchen/orders/ingredients.h"
 
@@ -24,6 +25,12 @@ const std::vector<std::string>& names_of(Slot s) {
 }
 
 }  // namespace
+
+std::string marks_text(float marks) {
+    std::ostringstream o;
+    o << marks;
+    return o.str();
+}
 
 int kind_of(const std::string& sprite) {
     for (Slot s : {vegetable, cheese, capsicum, sauce}) {

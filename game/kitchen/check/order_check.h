@@ -32,6 +32,9 @@ struct Result {
 Result compare(const Donut_Creat& order, const std::string& picked_bun,
                const std::vector<std::string>& placed);
 
+// Marks as the boards show them: 2, 4 ... 10, with a fraction only when there is one.
+std::string marks_text(float marks);
+
 // The same order field of a slot.
 const std::string& field(const Donut_Creat& d, Slot s);
 std::string& field(Donut_Creat& d, Slot s);

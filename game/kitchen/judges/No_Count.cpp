@@ -4,17 +4,12 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "game/kitchen/check/order_check.h"
 #include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
 
 namespace game {
 
 namespace {
-
-std::string plain(float v) {
-    std::ostringstream o;
-    o << v;
-    return o.str();
-}
 
 void play(engine::AudioSource* a) {
     if (a) a->play();
@@ -72,7 +67,7 @@ engine::Routine No_Count::count_up() {
     number_counter = 0;
     play(Timer_s.get());
     while (number_counter < marks_total) {
-        show_all(plain(number_counter));
+        show_all(order_check::marks_text(number_counter));
         co_await engine::wait(kCountStep);
         number_counter = std::round((number_counter + 0.1f) * 100) / 100;
     }
