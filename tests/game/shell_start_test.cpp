@@ -372,30 +372,33 @@ TEST(SplashAnimationTest, TheLogoSequenceWithItsTwiceRunSteps) {
     engine::destroy(e.find("Splash"));  // keep the logo on screen past the splash's wait
     e.frame(kFrame);
 
-    run_for(e, 2.05);
+    // The steps run at the logo's pace: the arrows land at 0.84 s, the angular lines at
+    // 1.13 s, the straight lines stretch until 1.66 s, the face lands at 2.08 s and again at
+    // 2.29 s, and the name stands by 2.71 s, inside the splash's three seconds.
+    run_for(e, 0.9);
     expect_at(e, "Pink-Arrow", -1.55f, 0.01f);
     expect_at(e, "Blue-Arrow", 1.549f, -0.016f);
     EXPECT_TRUE(e.find("Pink-Angular-Line")->get_component<engine::Image>()->enabled());
-    run_for(e, 0.7);  // 2.75: both legs of the angular lines done, the fills running
+    run_for(e, 0.3);  // 1.2: both legs of the angular lines done, the fills running
     expect_at(e, "Pink-Angular-Line", -1.2f, 0);
     expect_at(e, "Blue-Angular-Line", 1.2f, 0);
     EXPECT_TRUE(e.find("Blue-Angular-Line")->get_component<game::FillUpFast>()->enabled());
     EXPECT_LT(e.find("Blue-Angular-Line")->get_component<engine::Image>()->fill_amount(), 1);
     EXPECT_EQ(e.find("Pink-Straight-Line")->transform().local_scale().y, 0);
 
-    run_for(e, 1.1);  // 3.85: the straight lines near their stretch
+    run_for(e, 0.43);  // 1.63: the straight lines near their stretch
     EXPECT_GT(e.find("Pink-Straight-Line")->transform().local_scale().y, 1.3f);
     EXPECT_EQ(e.find("Blue-Angular-Line")->get_component<engine::Image>()->fill_amount(), 1);
     EXPECT_GT(at(e, "FacialParent").y, 6);
     GameObject* eye = e.find("Open-Eye");
-    run_for(e, 1.35);  // 5.2: the first drop has landed, the second has not
+    run_for(e, 0.55);  // 2.18: the first drop has landed, the second has not
     EXPECT_EQ(eye->get_components<game::downarrow>().size(), 1u);
-    run_for(e, 0.5);  // 5.7: the second has landed too
+    run_for(e, 0.22);  // 2.4: the second has landed too
     EXPECT_EQ(eye->get_components<game::downarrow>().size(), 2u);
     expect_at(e, "FacialParent", 0, -1);
     EXPECT_EQ(e.find("Pink-Straight-Line")->transform().local_scale(), (Vec3{1, 1, 1}));
 
-    run_for(e, 1.9);  // 7.6: the name stood up and pulses
+    run_for(e, 0.5);  // 2.9: the name stood up and pulses, before the splash moves on
     EXPECT_FLOAT_EQ(e.find("Bram")->transform().local_scale().y, 1);
     EXPECT_FLOAT_EQ(e.find("glomp")->transform().local_scale().y, 1);
     float pulse = e.find("NameParent")->transform().local_scale().x;

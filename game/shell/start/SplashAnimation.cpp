@@ -25,13 +25,13 @@ Ref<GameObject> part(const char* name) {
 // A world move to (x, y) that keeps the object's depth.
 engine::Tween move_xy(const Ref<GameObject>& o, float x, float y, float seconds) {
     if (!o) return {};
-    return tween::move(o, {x, y, o->transform().position().z}, seconds);
+    return tween::move(o, {x, y, o->transform().position().z}, seconds * SplashAnimation::kPace);
 }
 
 engine::Tween scale_y(const Ref<GameObject>& o, float y, float seconds) {
     if (!o) return {};
     Vec3 s = o->transform().local_scale();
-    return tween::scale(o, Vec3{s.x, y, s.z}, seconds).ease(Ease::Linear);
+    return tween::scale(o, Vec3{s.x, y, s.z}, seconds * SplashAnimation::kPace).ease(Ease::Linear);
 }
 
 void show_image(const Ref<GameObject>& o) {
@@ -53,7 +53,7 @@ std::function<void()> SplashAnimation::then(void (SplashAnimation::*step)()) {
 }
 
 engine::Routine SplashAnimation::after(double seconds, void (SplashAnimation::*step)()) {
-    co_await engine::wait(seconds);
+    co_await engine::wait(seconds * kPace);
     (this->*step)();
 }
 
@@ -108,7 +108,7 @@ void SplashAnimation::stretch_straight() {
 void SplashAnimation::settle_straight() {
     for (const auto* o : {&pink_straight_, &blue_straight_})
         if (*o)
-            tween::scale(*o, Vec3{1, 1, (*o)->transform().local_scale().z}, 0.5f)
+            tween::scale(*o, Vec3{1, 1, (*o)->transform().local_scale().z}, 0.5f * kPace)
                 .ease(Ease::Linear);
     // The face drops twice: the second drop takes it from wherever the first has got to.
     drop_face();
@@ -134,7 +134,8 @@ void SplashAnimation::wake_face_and_name() {
 
 void SplashAnimation::pulse_name() {
     if (!name_parent_) return;
-    tween::scale(name_parent_, Vec3{0.9f, 0.9f, name_parent_->transform().local_scale().z}, 0.5f)
+    tween::scale(name_parent_, Vec3{0.9f, 0.9f, name_parent_->transform().local_scale().z},
+                 0.5f * kPace)
         .ease(Ease::Linear)
         .loops(-1, engine::LoopType::Yoyo);
 }

@@ -2,7 +2,8 @@
 // The splash logo: two arrows bounce in, angular lines pop out and fill, the straight lines
 // stretch and settle, the face drops in (twice, half a second apart, for its wobble), its eye
 // starts bobbing and the name stretches up and then pulses. Decoration only: the splash
-// moves on whatever it has reached.
+// moves on whatever it has reached, so the steps run at a pace that lets the whole logo
+// stand before the splash's three seconds are up.
 
 #include "engine/core/engine.h"
 
@@ -12,6 +13,8 @@ class SplashAnimation : public engine::Component {
     SNACK_CLASS(SplashAnimation)
   public:
     engine::Ref<engine::GameObject> FacialParent;
+    // Every step's duration is scaled by this: the logo stands by about 2.7 s.
+    static constexpr float kPace = 0.42f;
 
     void start() override;
 
