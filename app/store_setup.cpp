@@ -19,13 +19,20 @@ std::unique_ptr<engine::PrefStore> open_store(const Options& o) {
             fs::path backup = file;
             backup += ".before-fresh";
             fs::remove(backup, ec);
-            for (const char* side : {"-wal", "-shm"}) {
-                fs::path s = file;
-                s += side;
-                fs::remove(
-                    s, ec);  // a clean shutdown leaves none; a stale one belongs to the old file
-            }
             fs::rename(file, backup, ec);
+            // A run that was killed leaves its last saves in the write-ahead log beside the
+            // file; it goes with the file, under the name SQLite looks for beside the copy.
+            for (const char* side : {"-wal", "-shm"}) {
+                fs::path s = file, t = backup;
+                s += side;
+                t += side;
+                std::error_code side_ec;
+                fs::remove(t, side_ec);
+                if (ec || !fs::exists(s, side_ec)) continue;  // the file stayed: so does its log
+                fs::rename(s, t, side_ec);
+                // Never left for the new file: SQLite would replay the old log into it.
+                if (side_ec) fs::remove(s, side_ec);
+            }
             if (ec) {
                 SNACK_ERROR("--fresh: could not move " << file.string() << " aside ("
                                                        << ec.message()

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/core/text_file.h"
 
 namespace engine {
 namespace {
@@ -221,20 +222,15 @@ ScenarioRunner::ScenarioRunner(Engine& engine, ScenarioHooks hooks, std::ostream
     : engine_(engine), hooks_(std::move(hooks)), out_(out) {}
 
 bool ScenarioRunner::load_file(const std::string& path) {
-    // A folder opens as a stream that reads nothing, which would pass as an empty script.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        out_ << path << ": is a folder, not a scenario file\n";
+    // A folder opens as a stream that reads nothing, which would pass as an empty script; a
+    // device such as /dev/zero never ends.
+    std::string why;
+    std::optional<std::string> text = read_text_file(path, why);
+    if (!text) {
+        out_ << path << ": cannot read the scenario file: " << why << "\n";
         return false;
     }
-    std::ifstream f(path);
-    if (!f) {
-        out_ << path << ": cannot read the scenario file\n";
-        return false;
-    }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return load_text(ss.str(), path);
+    return load_text(*text, path);
 }
 
 bool ScenarioRunner::load_text(const std::string& text, const std::string& source) {

@@ -24,6 +24,8 @@ std::string PrefStore::get_string(std::string_view key, std::string_view fallbac
 }
 
 void PrefStore::put(std::string_view key, PrefValue v) {
+    // Writing back what is already held is no change: the next save has nothing to do.
+    if (auto it = values_.find(key); it != values_.end() && it->second == v) return;
     std::string k(key);
     removed_.erase(k);
     changed_.insert(k);

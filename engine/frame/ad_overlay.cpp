@@ -1,5 +1,6 @@
 #include "engine/frame/ad_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,7 +76,8 @@ void add_ad_placeholders(const DesktopAdvertising& ads, RenderList& l, int w, in
              40);
         button(l, close_box(w, h), "X");
     } else {
-        int secs = static_cast<int>(std::ceil(ads.rewarded_remaining()));
+        // Bounded before the cast: a countdown configured by code, not settings, is unchecked.
+        int secs = static_cast<int>(std::clamp(std::ceil(ads.rewarded_remaining()), 0.0, 9999.0));
         text(l, {w / 2.0f, h / 2.0f + 40, static_cast<float>(w), 80},
              "Video: " + ads.open_placement(), 40);
         text(l, {w / 2.0f, h / 2.0f - 30, static_cast<float>(w), 60}, std::to_string(secs) + " s",

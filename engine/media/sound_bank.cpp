@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/text_file.h"
 #include "engine/media/assets.h"
 
 namespace engine {
@@ -43,14 +44,13 @@ std::size_t SoundBank::load_folder(const std::string& folder) {
 }
 
 bool SoundBank::load_file(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        SNACK_WARN("cannot read sound descriptions " << path);
+    std::string why;
+    std::optional<std::string> text = read_text_file(path, why, kMaxFileBytes);
+    if (!text) {
+        SNACK_WARN("cannot read sound descriptions " << path << " (" << why << ")");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    load_text(text.str(), path);
+    load_text(*text, path);
     return true;
 }
 

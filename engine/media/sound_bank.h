@@ -18,7 +18,9 @@ class SoundBank {
     // assets_dir() + "/sounds/sounds.txt"
     static std::string default_file();
 
-    // Adds (or replaces) every line of the file; false and a warning when it cannot be read.
+    // Adds (or replaces) every line of the file; false and a warning when it cannot be read
+    // (also a folder, a device, or a file over kMaxFileBytes).
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
     bool load_file(const std::string& path);
     // Every *.txt file of a folder, in name order (each area of the game keeps its own file).
     std::size_t load_folder(const std::string& folder);

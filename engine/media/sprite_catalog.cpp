@@ -21,7 +21,7 @@ std::optional<float> attribute(std::string_view tag, std::string_view name) {
         std::string value(tag.substr(eq + 2, tag.find(tag[eq + 1], eq + 2) - (eq + 2)));
         char* end = nullptr;
         float v = std::strtof(value.c_str(), &end);
-        if (end == value.c_str() || v <= 0) return std::nullopt;
+        if (end == value.c_str() || !SvgCache::fits_side(v)) return std::nullopt;
         std::string_view unit(end);
         if (!unit.empty() && unit != "px") return std::nullopt;
         return v;

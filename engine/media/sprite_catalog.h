@@ -21,7 +21,7 @@ std::size_t define_sprites_from_folder(SvgCache& cache, float pixels_per_unit = 
 void resolve_sprites_on_demand(std::string folder, float pixels_per_unit = 100);
 
 // The declared width and height of an SVG document's root element, if it gives them in
-// pixels (or without a unit).
+// pixels (or without a unit) and each side fits SvgCache::kMaxSide.
 std::optional<Vec2> svg_declared_size(std::string_view svg_text);
 
 }  // namespace engine

@@ -39,6 +39,10 @@ SpriteSize declared_size(RsvgHandle* h) {
 
 }  // namespace
 
+bool SvgCache::fits_side(double pixels) {
+    return std::isfinite(pixels) && pixels > 0 && pixels <= kMaxSide;
+}
+
 SvgCache::SvgCache(std::string folder)
     : folder_(folder.empty() ? assets_dir() + "/sprites" : std::move(folder)) {}
 
@@ -67,6 +71,17 @@ SvgCache::Document& SvgCache::document(std::string_view name) {
                       "): " + (err ? err->message : "unknown error");
         } else {
             doc->size = declared_size(doc->handle);
+            // A drawing that claims to be enormous would make pictures no screen needs and
+            // memory cannot hold; it is drawn as a placeholder instead.
+            if (!fits_side(doc->size.width) || !fits_side(doc->size.height)) {
+                problem = "sprite \"" + std::string(name) + "\" declares " +
+                          std::to_string(doc->size.width) + " x " +
+                          std::to_string(doc->size.height) + " pixels, more than " +
+                          std::to_string(kMaxSide) + " a side (" + path + ")";
+                g_object_unref(doc->handle);
+                doc->handle = nullptr;
+                doc->size = {kPlaceholderSide, kPlaceholderSide, false};
+            }
         }
         if (err) g_error_free(err);
     }

@@ -23,6 +23,9 @@ class SvgCache {
   public:
     static constexpr int kMaxSide = 4096;
     static constexpr float kPlaceholderSide = 100;
+    // A drawing declaring more than kMaxSide pixels a side (or no finite size) is refused with
+    // a warning and drawn as a placeholder.
+    static bool fits_side(double pixels);
 
     // Sprites are read from `folder`/NAME.svg; empty means assets_dir() + "/sprites".
     explicit SvgCache(std::string folder = {});

@@ -284,6 +284,10 @@ class Renderer {
 
 constexpr std::size_t kMaxClipSeconds = 120;
 constexpr std::size_t kMaxClipSamples = kMaxClipSeconds * kSampleRate;
+// Layers stack work without making the clip longer: a clip may render at most this much sound
+// in all, so a description of thousands of stacked layers cannot stall the first play.
+constexpr std::size_t kMaxRenderedSeconds = kMaxClipSeconds;
+constexpr std::size_t kMaxRenderedSamples = kMaxRenderedSeconds * kSampleRate;
 
 namespace {
 
@@ -297,7 +301,8 @@ struct Placed {
 std::size_t place_segments(std::string_view description, std::string_view name, bool quiet,
                            std::vector<Placed>* placed) {
     Parser parser(name, quiet);
-    std::size_t cursor = 0, prev_start = 0, end = 0;
+    std::size_t cursor = 0, prev_start = 0, end = 0, rendered = 0;
+    bool said_too_much = false;
     for (std::string_view text : split(description, ';')) {
         auto seg = parser.parse(text);
         if (!seg) continue;
@@ -310,6 +315,15 @@ std::size_t place_segments(std::string_view description, std::string_view name, 
                                       << " s; segment \"" << text << "\" skipped");
             continue;
         }
+        if (rendered + (seg_end - start) > kMaxRenderedSamples) {
+            if (!quiet && !said_too_much)
+                SNACK_WARN("sound \"" << name << "\": its segments add up to more than "
+                                      << kMaxRenderedSeconds
+                                      << " s of sound; the rest of them are skipped");
+            said_too_much = true;
+            continue;
+        }
+        rendered += seg_end - start;
         prev_start = start;
         cursor = std::max(cursor, seg_end);
         end = std::max(end, seg_end);

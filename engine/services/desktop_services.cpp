@@ -98,13 +98,16 @@ void DesktopDevice::quit() {
 namespace {
 double rewarded_seconds(const Settings& settings) {
     constexpr double kDefault = 5;
+    // An advert a child waits through; anything longer is a slip of the keyboard.
+    constexpr double kLongest = 120;
     if (!settings.has("rewarded_seconds")) return kDefault;
     const std::string& text = settings.get("rewarded_seconds");
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !(v >= 0)) {
-        SNACK_WARN("settings: rewarded_seconds '" << text << "' is not a number of seconds; using "
-                                                  << kDefault);
+    if (end == text.c_str() || *end != '\0' || !(v >= 0) || v > kLongest) {
+        SNACK_WARN("settings: rewarded_seconds '"
+                   << text << "' is not a number of seconds from 0 to " << kLongest << "; using "
+                   << kDefault);
         return kDefault;
     }
     return v;

@@ -1,9 +1,7 @@
 #include "engine/services/settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/log.h"
+#include "engine/core/text_file.h"
 
 namespace engine {
 namespace {
@@ -43,17 +41,16 @@ Settings Settings::parse(std::string_view text, std::string_view source) {
 }
 
 Settings Settings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        SNACK_WARN("settings file " << file.string()
-                                    << " could not be read; every setting is empty");
+    std::string why;
+    std::optional<std::string> text = read_text_file(file, why, kMaxBytes);
+    if (!text) {
+        SNACK_WARN("settings file " << file.string() << " could not be read (" << why
+                                    << "); every setting takes its default");
         Settings s;
         s.source_ = file.string();
         return s;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(*text, file.string());
 }
 
 std::filesystem::path Settings::default_file() {

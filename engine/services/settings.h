@@ -15,7 +15,9 @@ class Settings {
   public:
     // Bad lines are reported with `source` and their line number, and skipped.
     static Settings parse(std::string_view text, std::string_view source = "settings");
-    // A missing or unreadable file is a warning line and empty settings.
+    // A missing or unreadable file, a folder, a device or a file over kMaxBytes is a warning
+    // line and empty settings (each setting then takes its default).
+    static constexpr std::size_t kMaxBytes = 256 * 1024;
     static Settings load(const std::filesystem::path& file);
     static std::filesystem::path default_file();
 
