@@ -24,7 +24,6 @@ const std::vector<std::string>& build_list() {
         "4_Petty_Making",
         "5_Petty_Frying",
         "6_Burger_Topping",
-        "7_Judges",
         "PackingScene",
         "Forest_GamePlay",
         "Snow_GamePlay",
@@ -69,12 +68,11 @@ const std::vector<std::string>& scenes_still_to_build() {
         "Machine3",
         "Machine4",
         "Machine5",
-        // the order flow after the topping: packing, the drives, the judges
+        // the order flow after the topping: packing and the drives
         "PackingScene",
         "Forest_GamePlay",
         "Snow_GamePlay",
         "City_GamePlay",
-        "7_Judges",
         // the drive's backdrop
         "Main_Page",
     };
