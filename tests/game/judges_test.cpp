@@ -54,16 +54,16 @@ TEST(Stars, PercentagesReadInWholePercents) {
     EXPECT_EQ(stars::percent(-0.0001f), "0%");
 }
 
-TEST(Stars, FivePassesFillTheSnowBarTheSixthOpensItAndTheCityFollows) {
+TEST(Stars, FivePassesFillTheSnowBarTheSixthOpensItAndStartsTheCityBar) {
     MemoryPrefStore p;
-    for (int pass = 1; pass <= 12; ++pass) {
+    for (int pass = 1; pass <= 11; ++pass) {
         stars::Pass r = stars::run_pass(p);
         SCOPED_TRACE("pass " + std::to_string(pass));
         if (pass <= 5) {
             EXPECT_EQ(r.bar, stars::snow);
             EXPECT_FLOAT_EQ(p.get_float(keys::level_value1), 0.2f * static_cast<float>(pass));
             EXPECT_EQ(p.get_int(keys::Snow_unlock), 0);
-        } else if (pass <= 11) {
+        } else if (pass <= 10) {
             // The sixth opens the snow road and takes the first step of the city bar.
             EXPECT_EQ(r.opened_snow, pass == 6);
             EXPECT_EQ(p.get_int(keys::Snow_unlock), 1);
@@ -71,6 +71,7 @@ TEST(Stars, FivePassesFillTheSnowBarTheSixthOpensItAndTheCityFollows) {
             EXPECT_FLOAT_EQ(p.get_float(keys::level_value2), 0.2f * static_cast<float>(pass - 5));
             EXPECT_EQ(r.level_no, 1);
         } else {
+            // The city bar is full after four more: the next pass opens the city road.
             EXPECT_TRUE(r.opened_city);
             EXPECT_EQ(r.bar, stars::no_route);
             EXPECT_EQ(r.level_no, 2);
@@ -218,6 +219,7 @@ TEST_F(Judging, OneVisitMovesTheBarOnceAndCountsOneReturn) {
         run(0.3);
     }
     run(3);
+    EXPECT_FALSE(stars().gift_offered());
     EXPECT_FLOAT_EQ(e.prefs().get_float(keys::level_value1), 0.6f);
     EXPECT_EQ(text("persentage"), "60%");
     EXPECT_TRUE(obj("snow_scene").active_self());
@@ -229,14 +231,42 @@ TEST_F(Judging, OneVisitMovesTheBarOnceAndCountsOneReturn) {
     EXPECT_EQ(e.find("Donut_Controller"), nullptr);
 }
 
-TEST_F(Judging, TheGiftVisitWithNoGiftPanelMovesTheBarAtOnce) {
+TEST_F(Judging, EverySecondVisitTheGiftComesFirstAndItsWayOutMovesTheBar) {
     order(kOrder, 6);
+    judge();  // "random_unlock" 0: the gift's turn
+    to_the_stars();
+    obj("Star_Next_Btn").get_component<Button>()->click();
+    run(1.5);
+    EXPECT_TRUE(stars().gift_offered());
+    EXPECT_TRUE(obj("gift_panle").active_self());
+    EXPECT_FALSE(stars().progressed());
+    EXPECT_FLOAT_EQ(e.prefs().get_float(keys::level_value1), 0);
+    obj("box2").get_component<Button>()->click();
+    run(3);
+    obj("LATER").get_component<Button>()->click();
+    run(3);
+    EXPECT_FALSE(obj("gift_panle").active_self());
+    EXPECT_TRUE(stars().progressed());
+    EXPECT_FLOAT_EQ(e.prefs().get_float(keys::level_value1), 0.2f);
+}
+
+TEST_F(Judging, WithEveryRouteOpenNextLeadsHome) {
+    order(kOrder, 8);
+    PrefStore& p = e.prefs();
+    p.set_int(keys::random_unlock, 1);
+    p.set_float(keys::level_value1, 1);
+    p.set_float(keys::level_value2, 1);
+    p.set_int(keys::levelNo, 2);
     judge();
     to_the_stars();
     obj("Star_Next_Btn").get_component<Button>()->click();
-    run(3);
-    EXPECT_FALSE(stars().gift_offered());
-    EXPECT_FLOAT_EQ(e.prefs().get_float(keys::level_value1), 0.2f);
+    run(0.5);
+    EXPECT_FALSE(obj("snow_scene").active_self());
+    EXPECT_FALSE(obj("city_scene").active_self());
+    EXPECT_EQ(obj("Loading_Panel").get_component<LoadingHandeler_Zr>()->sceneName,
+              "0_0_Main_Scene");
+    EXPECT_EQ(p.get_int(keys::random_unlock), 2);
+    EXPECT_EQ(e.find("Donut_Controller"), nullptr);
 }
 
 }  // namespace

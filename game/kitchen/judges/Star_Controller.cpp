@@ -98,7 +98,10 @@ void Star_Controller::Next_scene() {
         if (Gift_panle) {
             // Every second visit the gift comes first; its go button leads on to the bars.
             gift_offered_ = true;
-            pop_in(Gift_panle.get());
+            if (Gift)
+                Gift->Open_Panel();
+            else
+                pop_in(Gift_panle.get());
             return;
         }
         SNACK_TRACE("stars: no gift panel in this scene; no gift this time");

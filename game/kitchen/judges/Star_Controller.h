@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/kitchen/judges/star_rules.h"
+#include "game/kitchen/packing/GiftScript.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ class Star_Controller : public engine::Component {
     engine::Ref<engine::Image> fillbar, fillbar1;
     engine::Ref<engine::Text> persentage, persentage1;
     engine::Ref<engine::GameObject> Gift_panle;
+    engine::Ref<GiftScript> Gift;  // the gift's script, which opens and closes Gift_panle
     engine::Ref<engine::Text> TotalPoints;
     engine::Ref<engine::GameObject> snow_scene, city_scene;
     engine::Ref<engine::Text> Coins_text;

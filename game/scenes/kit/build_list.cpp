@@ -24,6 +24,7 @@ const std::vector<std::string>& build_list() {
         "4_Petty_Making",
         "5_Petty_Frying",
         "6_Burger_Topping",
+        "7_Judges",
         "PackingScene",
         "Forest_GamePlay",
         "Snow_GamePlay",

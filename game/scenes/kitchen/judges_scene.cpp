@@ -14,6 +14,7 @@
 #include "game/kitchen/judges/Judges_Scene_Main.h"
 #include "game/kitchen/judges/No_Count.h"
 #include "game/kitchen/judges/Star_Controller.h"
+#include "game/scenes/hub/gift_panel.h"
 #include "game/scenes/kit/loading_panel.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
@@ -39,7 +40,7 @@ struct FigureDef {
     Vec3 mouth;
     float lips;
     float bite;
-    float hands_width;  // the hands laid on the table, as a scale of their drawing
+    float hands_width;  // how far apart the hands lie on the table, against the figure
     Color skin;
     Slot eat, hand, happy, sad, normal;
 };
@@ -54,12 +55,12 @@ constexpr float kTableTop = 0.45f;  // where hands and the plate rest
 const std::array<FigureDef, 5> kFigures = {{
     {"1a",
      "judge_chef",
-     {-4.7f, 2.05f, 0},
-     1,
+     {-4.6f, 2.1f, 0},
+     1.2f,
      {0, -0.56f, 0},
      0.75f,
      0.8f,
-     1.15f,
+     1.0f,
      kSkin,
      &J::Ch_1a_Eat_Anim,
      &J::Ch_1a_Hand,
@@ -68,12 +69,12 @@ const std::array<FigureDef, 5> kFigures = {{
      &J::Ch_1a_Normal_Lip},
     {"1b",
      "judge_pup",
-     {-7.2f, 1.35f, 0},
-     0.95f,
+     {-7.3f, 1.45f, 0},
+     1.05f,
      {0, -0.4f, 0},
      0.5f,
      0.5f,
-     0.7f,
+     0.75f,
      kPupFur,
      &J::Ch_1b_Eat_Anim,
      &J::Ch_1b_Hand,
@@ -82,12 +83,12 @@ const std::array<FigureDef, 5> kFigures = {{
      &J::Ch_1b_Normal_Lip},
     {"2a",
      "judge_grandma",
-     {4.7f, 2.05f, 0},
-     1,
+     {4.6f, 2.1f, 0},
+     1.2f,
      {0, -0.5f, 0},
      0.75f,
      0.8f,
-     1.15f,
+     1.0f,
      kSkin,
      &J::Ch_2a_Eat_Anim,
      &J::Ch_2a_Hand,
@@ -96,12 +97,12 @@ const std::array<FigureDef, 5> kFigures = {{
      &J::Ch_2a_Normal_Lip},
     {"2b",
      "judge_cat",
-     {7.2f, 1.35f, 0},
-     0.95f,
+     {7.3f, 1.45f, 0},
+     1.05f,
      {0, -0.3f, 0},
      0.5f,
      0.5f,
-     0.7f,
+     0.75f,
      kCatFur,
      &J::Ch_2b_Eat_Anim,
      &J::Ch_2b_Hand,
@@ -110,12 +111,12 @@ const std::array<FigureDef, 5> kFigures = {{
      &J::Ch_2b_Normal_Lip},
     {"3",
      "judge_kid",
-     {0, 2.25f, 0},
-     0.95f,
+     {0, 2.3f, 0},
+     1.15f,
      {0, -0.51f, 0},
      0.7f,
      0.75f,
-     1.5f,
+     1.25f,
      kKidSkin,
      &J::Ch_3_Eat_Anim,
      &J::Ch_3_Hand,
@@ -177,7 +178,7 @@ void figure(Scene& s, J& judges, const FigureDef& d) {
     GameObject& hands = kit::sprite(s, {.name = "Ch_" + id + "_Hand",
                                         .sprite = "judge_hands_down",
                                         .at = {d.at.x, kTableTop, 0},
-                                        .scale = {d.hands_width, d.scale * 0.9f, 1},
+                                        .scale = {d.hands_width * d.scale, d.scale * 0.9f, 1},
                                         .order = 3});
     part<SpriteRenderer>(hands).color = d.skin;
     judges.*d.hand = &hands;
@@ -443,7 +444,7 @@ void build_judges(Scene& s) {
                                         .call = "Show_Star_Pop_Up_F"});
     judges.Star_Pop_Btn = &star_btn;
     judges.Star_Pop_Up = &pop_up;
-    judges.Star_Hint = &ui_hint(s, spot.transform(), "Star_Hint", {-95, 75});
+    judges.Star_Hint = &ui_hint(s, spot.transform(), "Star_Hint", {-85, -75});
 
     // Home at any time: the same way out as the panel's home button.
     kit::button(s, canvas,
@@ -454,8 +455,11 @@ void build_judges(Scene& s) {
                  .size = {130, 130},
                  .target = &pop_up,
                  .call = "Main_menu"});
-    // The panel draws over the judges' buttons.
+    // The panel draws over the judges' buttons, and the gift over the panel.
     pop_up.transform().set_as_last_sibling();
+    GiftPanel gift = add_gift_panel(s, canvas, {.host = &pop_up, .on_go = "Go_func"});
+    stars->Gift_panle = gift.panel;
+    stars->Gift = gift.script;
     auto& back = mgr_obj.add_component<Back_Key_Home>();
     back.Home_Button = &pop_up;
     back.Home_Call = "Main_menu";
