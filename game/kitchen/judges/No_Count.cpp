@@ -50,10 +50,12 @@ int No_Count::verdict(float m) {
 }
 
 void No_Count::Add_marks() {
-    if (Donut_Controller_Comparison_Kv* orders = Donut_Controller_Comparison_Kv::_inst.get())
+    Donut_Controller_Comparison_Kv* orders = Donut_Controller_Comparison_Kv::_inst.get();
+    tasted_ = orders != nullptr;
+    if (orders)
         marks_total = score(orders->order(), orders->order_taking.order_making);
     else
-        SNACK_TRACE("No_Count: no order manager; the judges score 0");
+        SNACK_TRACE("No_Count: no order manager; the judges score 0 and say nothing");
     start_routine(count_up());
 }
 
@@ -65,20 +67,23 @@ void No_Count::show_all(const std::string& s) {
 engine::Routine No_Count::count_up() {
     counting_ = true;
     number_counter = 0;
-    play(Timer_s.get());
+    if (tasted_) play(Timer_s.get());
     while (number_counter < marks_total) {
         show_all(order_check::marks_text(number_counter));
         co_await engine::wait(kCountStep);
         number_counter = std::round((number_counter + 0.1f) * 100) / 100;
     }
-    auto marks = judges(
-        marks_total, [](float lo, float hi) { return engine::runtime().random().range(lo, hi); });
+    // Nothing was tasted without an order: every board says 0.
+    std::array<int, 3> marks{};
+    if (tasted_)
+        marks = judges(marks_total,
+                       [](float lo, float hi) { return engine::runtime().random().range(lo, hi); });
     engine::Text* boards[] = {Marks_Text_Ch_1.get(), Marks_Text_Ch_2.get(), Marks_Text_Ch_3.get()};
     for (std::size_t i = 0; i < 3; ++i)
         if (boards[i]) boards[i]->text = std::to_string(marks[i]) + "/10";
     if (Timer_s) Timer_s->stop();
     engine::AudioSource* voices[] = {good.get(), better.get(), best.get()};
-    play(voices[verdict(marks_total)]);
+    if (tasted_) play(voices[verdict(marks_total)]);
     counting_ = false;
 }
 

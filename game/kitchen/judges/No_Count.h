@@ -38,6 +38,8 @@ class No_Count : public engine::Component {
     // The verdict voice for score m: 0 good, 1 better, 2 best.
     static int verdict(float m);
     bool counting() const { return counting_; }
+    // False when there was no order to taste: the judges score 0 and stay quiet.
+    bool tasted() const { return tasted_; }
 
     static void describe(engine::ClassBuilder<No_Count>& b);
 
@@ -45,6 +47,7 @@ class No_Count : public engine::Component {
     engine::Routine count_up();
     void show_all(const std::string& s);
     bool counting_ = false;
+    bool tasted_ = false;
 };
 
 template <class Pick>

@@ -12,6 +12,7 @@
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/loading_panel.h"
 #include "game/scenes/kit/scene_registry.h"
+#include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/menus/MianScene_script.h"
@@ -148,7 +149,15 @@ void build_order_scene(Scene& s) {
     page_anim.set_enabled(false);
 
     GameObject& controller = s.create("Donut_Controller");
-    check_pop_up(s, controller.add_component<Donut_Controller_Comparison_Kv>());
+    auto& orders = controller.add_component<Donut_Controller_Comparison_Kv>();
+    check_pop_up(s, orders);
+    // The verdicts the stars panel sings at the end of the run travel with the order.
+    orders.good =
+        &kit::sound(s, {.name = "Vo_good", .clip = "Vo_good", .parent = &controller.transform()});
+    orders.better = &kit::sound(
+        s, {.name = "Vo_better", .clip = "Vo_better", .parent = &controller.transform()});
+    orders.best =
+        &kit::sound(s, {.name = "Vo_best", .clip = "Vo_best", .parent = &controller.transform()});
 
     GameObject& hub = s.create("Hub");
     auto& hub_script = hub.add_component<MianScene_script>();
