@@ -70,7 +70,6 @@ const std::vector<std::string>& scenes_still_to_build() {
         "Machine4",
         "Machine5",
         // the order flow after the topping: packing, the drives, the judges
-        "PackingScene",
         "Forest_GamePlay",
         "Snow_GamePlay",
         "City_GamePlay",
