@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/services/fake_services.h"
 #include "engine/services/services.h"
@@ -41,6 +43,7 @@ struct Hub : game_test::StationTest {
             e.register_scene(name, SceneRegistry::all().at(name));
         e.register_scene("Order_Scene", [](Scene&) {});
         e.register_scene("6_Burger_Topping", [](Scene&) {});
+        audio().clips().add("Ring", 1.0);
     }
     void click(const std::string& name) {
         Button* b = obj(name).get_component<Button>();

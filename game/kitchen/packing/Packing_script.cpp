@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/services/services.h"
 #include "engine/tween/fluent.h"
+#include "engine/ui/rect_transform.h"
 #include "game/economy/coin_payment.h"
 #include "game/kitchen/packing/GiftScript.h"
 #include "game/kitchen/station_steps.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr Vec3 kBurgerWaits{-3.2f, -0.2f, 0};
 constexpr Vec3 kBurgerScale{0.55f, 0.55f, 1};
 constexpr Vec3 kInTheBox{0, -0.55f, 0};
-// The tab panels: in view, pushed out to the left, waiting on the right.
-constexpr Vec3 kTabShown{0, 0, 0};
-constexpr float kTabLeft = -1300;
-constexpr float kTabRight = 1272;
 
 void play(const Ref<engine::AudioSource>& a) {
     if (a) a->play();
@@ -123,10 +120,6 @@ void Packing_script::on_destroy() {
 
 void Packing_script::update() {
     if (engine::prefs().get_int(keys::box) == 1) show(btn_box, false);
-    // A tab pushed out to the left waits on the right for its next turn.
-    for (GameObject* tab : {enviroment_panle.get(), CarSeclection_panle.get()})
-        if (tab && tab->transform().local_position().x == kTabLeft)
-            tab->transform().set_local_position({kTabRight, 0, 0});
 }
 
 void Packing_script::Select_Box(int box_value) {
@@ -217,13 +210,15 @@ void Packing_script::car_and_level_selection() {
 }
 
 void Packing_script::slide_tabs(bool cars) {
+    // One tab in view at a time; the other waits hidden, so it can never catch a tap meant for
+    // the one in view.
     GameObject* in = cars ? CarSeclection_panle.get() : enviroment_panle.get();
     GameObject* out = cars ? enviroment_panle.get() : CarSeclection_panle.get();
+    if (out) out->set_active(false);
     if (in) {
         in->set_active(true);
-        engine::tween::local_move(in->transform(), kTabShown, 0.2f);
+        if (auto* r = in->get_component<engine::RectTransform>()) r->anchored_position = {0, -20};
     }
-    if (out) engine::tween::local_move(out->transform(), {kTabLeft, 0, 0}, 0.2f);
     set_image(vehicleBtn, vehicle_btn_sprite[cars ? 1 : 0]);
     set_image(MapBtn, MapBtnSprite[cars ? 0 : 1]);
     if (vehicleBtn)

@@ -245,8 +245,8 @@ void selection_screen(Scene& s, Transform& canvas, GameObject& mgr, Packing_scri
                                     .call = "Offer_Video_Car"});
     p.CarSeclection_panle = &cars;
 
-    GameObject& roads =
-        kit::element(s, w, {.name = "enviroment_panle", .at = {1272, -20}, .size = {1000, 420}});
+    GameObject& roads = kit::element(
+        s, w, {.name = "enviroment_panle", .at = {0, -20}, .size = {1000, 420}, .shown = false});
     garage::RouteRow row = garage::route_row(s, roads.transform(), {.target = &mgr, .at = {0, 20}});
     p.snow_level = &part<Button>(*row.buttons[1]);
     p.city_level = &part<Button>(*row.buttons[2]);

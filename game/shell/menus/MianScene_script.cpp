@@ -86,9 +86,10 @@ void MianScene_script::awake() {
     enable_phone(phone.get(), false);
     show(sound_layer, false);
     cars_to_popup.clear();
-    for (const auto& car : cars_to_unlock)
-        if (car && car->name() != keys::car(0) && engine::prefs().get_int(car->name()) != 1)
-            cars_to_popup.push_back(car);
+    // Entry j is vehicle j + 1: the free vehicle 0 is never among them.
+    for (std::size_t j = 0; j < cars_to_unlock.size(); ++j)
+        if (cars_to_unlock[j] && !car_unlocked(static_cast<int>(j) + 1))
+            cars_to_popup.push_back(cars_to_unlock[j]);
 }
 
 void MianScene_script::start() {
