@@ -7,6 +7,7 @@
 #include "engine/tween/fluent.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/coin_payment.h"
+#include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
 #include "game/kitchen/packing/GiftScript.h"
 #include "game/kitchen/station_steps.h"
 #include "game/shell/menus/MianScene_script.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Where the burger sits waiting, and where it goes into the box (world units).
 constexpr Vec3 kBurgerWaits{-3.2f, -0.2f, 0};
-constexpr Vec3 kBurgerScale{0.55f, 0.55f, 1};
+constexpr Vec3 kBurgerScale{0.8f, 0.8f, 1};
 constexpr Vec3 kInTheBox{0, -0.55f, 0};
 
 void play(const Ref<engine::AudioSource>& a) {
@@ -90,8 +91,12 @@ void Packing_script::awake() {
     car_no = static_cast<int>(drive::vehicle_index(p.get_int(keys::SelectedCar)));
 
     // The order card is done with; the burger is shown here, fixed, waiting for its box.
-    if (GameObject* orders = engine::find("Donut_Controller"))
+    if (GameObject* orders = engine::find("Donut_Controller")) {
         orders->transform().set_local_scale({0, 0, 0});
+        // The check's marks were for the topping table; its words would still show, tiny.
+        if (auto* check = orders->get_component<Donut_Controller_Comparison_Kv>())
+            show(check->Compare_Pop_Up, false);
+    }
     if (GameObject* burger = kept_dishes::find(kept_dishes::kBurger)) {
         burger->transform().set_position(kBurgerWaits);
         burger->transform().set_local_scale(kBurgerScale);
@@ -193,14 +198,12 @@ void Packing_script::Riben_click() {
 }
 
 void Packing_script::ANimationAwake() {
-    // The two buttons nudge sideways for ever, asking to be pressed.
+    // The two buttons pulse for ever, asking to be pressed (their place is the slide's).
     for (GameObject* b : {next_btn.get(), vehical_btn.get()})
         if (b)
-            if (GameObject* arrow = engine::runtime().find_any(b->name() + "_Arrow"))
-                engine::tween::local_move_x(arrow->transform(),
-                                            arrow->transform().local_position().x + 20, 0.5f)
-                    .ease(engine::Ease::OutSine)
-                    .loops(-1, engine::LoopType::Yoyo);
+            engine::tween::scale(b->transform(), Vec3{1.08f, 1.08f, 1}, 0.5f)
+                .ease(engine::Ease::OutSine)
+                .loops(-1, engine::LoopType::Yoyo);
 }
 
 void Packing_script::car_and_level_selection() {

@@ -114,7 +114,6 @@ GameObject& hand(Scene& s, Transform& parent, const std::string& name, Vec2 at) 
     GameObject& h = picture(s, parent,
                             {.name = name,
                              .sprite = "hint_hand",
-                             .anchor = {0.5f, 0},
                              .at = at,
                              .size = {84, 98},
                              .pivot = {0.45f, 0.95f},
@@ -157,24 +156,17 @@ GameObject& choice_bar(Scene& s, Transform& canvas, GameObject& mgr, const std::
     return bar;
 }
 
-// A button that slides in from the side, with an arrow beside it that nudges towards it.
+// A button that waits beside the screen and slides in from the side.
 GameObject& side_button(Scene& s, Transform& canvas, GameObject& mgr, const char* name,
-                        const char* sprite, Vec2 from, const char* call, float arrow_x) {
-    GameObject& b = kit::button(s, canvas,
-                                {.name = name,
-                                 .sprite = sprite,
-                                 .at = from,
-                                 .size = {170, 170},
-                                 .shown = false,
-                                 .target = &mgr,
-                                 .call = call});
-    GameObject& arrow = picture(s, b.transform(),
-                                {.name = std::string(name) + "_Arrow",
-                                 .sprite = "effect_arrow",
-                                 .at = {arrow_x, 0},
-                                 .size = {80, 60}});
-    if (arrow_x > 0) arrow.transform().set_local_euler_angles({0, 0, 180});
-    return b;
+                        const char* sprite, Vec2 from, const char* call) {
+    return kit::button(s, canvas,
+                       {.name = name,
+                        .sprite = sprite,
+                        .at = from,
+                        .size = {170, 170},
+                        .shown = false,
+                        .target = &mgr,
+                        .call = call});
 }
 
 struct Window {
@@ -343,8 +335,11 @@ void build_packing(Scene& s) {
                                        ribbon_look, false);
     p.box_bar = &box_bar;
     p.riban_bar = &riban_bar;
-    p.box_hint = &hand(s, canvas, "Box_Hint", {kChoiceX[0], kBarY + 150});
-    p.ribbon_hint = &hand(s, canvas, "Ribbon_Hint", {kChoiceX[0], kBarY + 150});
+    // Over the first choice of each bar, bobbing above it.
+    for (auto [hint, first] :
+         {std::pair{&p.box_hint, "Box_Btn_0"}, std::pair{&p.ribbon_hint, "Ribbon_Btn_0"}})
+        if (GameObject* b = s.engine().find_any(first))
+            *hint = &hand(s, b->transform(), std::string(first) + "_Hint", {0, 70});
     p.Next1 = &kit::button(s, canvas,
                            {.name = "Next1",
                             .sprite = "button_next",
@@ -354,10 +349,9 @@ void build_packing(Scene& s) {
                             .shown = false,
                             .target = &mgr,
                             .call = "Active_riban_bar"});
-    p.next_btn =
-        &side_button(s, canvas, mgr, "next_btn", "button_go", kGoFrom, "LoadNext_scene", -130);
+    p.next_btn = &side_button(s, canvas, mgr, "next_btn", "button_go", kGoFrom, "LoadNext_scene");
     p.vehical_btn = &side_button(s, canvas, mgr, "vehical_btn", "button_garage", kVehicleFrom,
-                                 "car_and_level_selection", 130);
+                                 "car_and_level_selection");
 
     GameObject& home = kit::home_button(s, canvas, {.anchor = {0, 0}, .at = {90, 90}});
     s.create("Back_Key").add_component<Back_Key_Home>().Home_Button = &home;
