@@ -29,7 +29,7 @@ struct OrderScene : ::testing::Test {
     OrderScene() {
         start_statics_fresh();
         e.register_scene("1_Machine_Selection", [](Scene&) {});
-        e.register_scene("Level_1", [](Scene&) {});
+        e.register_scene(MianScene_script::Level_To_Load.front(), [](Scene&) {});
         e.register_scene("levelSelection", [](Scene&) {});
         e.register_scene("Order_Scene", [this](Scene& s) { build(s); });
         e.start("Order_Scene");
@@ -56,9 +56,6 @@ struct OrderScene : ::testing::Test {
         controller = &dc.add_component<Donut_Controller_Comparison_Kv>();
         GameObject& item = s.create("Compare Bun");
         controller->Compare_Pop_Up_Items[0] = &item.add_component<SpriteRenderer>("");
-        auto& hub = s.create("Hub").add_component<MianScene_script>();
-        hub.indicater = &s.create("indicater");
-        hub.Level_To_Load = {"Level_1"};
         GameObject& phone = s.create("Telephone");
         phone.add_component<ToolkitButton>();
         GameObject& boards = s.create("Pop_All_Item");
@@ -68,6 +65,7 @@ struct OrderScene : ::testing::Test {
         main->Donut_Controller = &dc;
         main->Telephone = &phone;
         main->Pop_All_Item = &boards;
+        main->indicater = &s.create("indicater");
         main->Loading_Panel = &s.create("Loading_Panel");
         main->Loading_Panel->set_active(false);
     }
@@ -104,7 +102,7 @@ TEST_F(OrderScene, AnsweringThePhoneTakesTheOrderAndHeadsForTheKitchen) {
     main->Telephone_func();
     seconds(0.1);
     EXPECT_FALSE(main->Telephone->get_component<ToolkitButton>()->enabled());  // answered once
-    EXPECT_FALSE(MianScene_script::_inst->indicater->active_self());
+    EXPECT_FALSE(main->indicater->active_self());
     EXPECT_EQ(prefs().get_int(keys::CarTo_pop), 0);
     seconds(3.0);
     EXPECT_EQ(prefs().get_int(keys::CarTo_pop), 1);
@@ -136,7 +134,8 @@ TEST_F(OrderScene, LevelButtonStartsTheFirstLevelOrTheMap) {
     EXPECT_EQ(GameManager1::Instance()._G_Level_Scene, 1);
     EXPECT_EQ(GameManager1::Instance().Level_Text, 1);
     EXPECT_EQ(level_selection::temp_level_value, 0);
-    EXPECT_EQ(e.active_scene().name(), "Level_1");
+    // The hub's level list is there with no hub in sight.
+    EXPECT_EQ(e.active_scene().name(), MianScene_script::Level_To_Load.front());
 }
 
 TEST_F(OrderScene, HiddenEntrySetsOrderModeWithoutLoading) {

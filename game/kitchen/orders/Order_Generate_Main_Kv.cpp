@@ -46,7 +46,9 @@ engine::Routine Order_Generate_Main_Kv::answer() {
     if (orderPage)
         if (auto* anim = orderPage->get_component<engine::Animator>()) anim->set_enabled(true);
     if (Sound_Layer) Sound_Layer->set_active(false);
-    if (MianScene_script* hub = MianScene_script::_inst.get())
+    if (indicater) indicater->set_active(false);
+    // The hub's own hint too, when the telephone is answered in the hub itself.
+    if (MianScene_script* hub = MianScene_script::ins.get())
         if (hub->indicater) hub->indicater->set_active(false);
 
     co_await engine::wait(3.0);
@@ -84,12 +86,7 @@ void Order_Generate_Main_Kv::Play_scene() {
     // No level played yet: straight to the first level.
     level_selection::temp_level_value = 0;
     gm.Level_Text = 1;
-    MianScene_script* hub = MianScene_script::_inst.get();
-    if (!hub || hub->Level_To_Load.empty()) {
-        SNACK_WARN("Play_scene: the hub's level list is empty; no level to start");
-        return;
-    }
-    load_through_panel(hub->Level_To_Load.front());
+    load_through_panel(MianScene_script::Level_To_Load.front());
 }
 
 void Order_Generate_Main_Kv::load_through_panel(const std::string& scene) {

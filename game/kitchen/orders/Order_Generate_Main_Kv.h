@@ -18,6 +18,7 @@ class Order_Generate_Main_Kv : public engine::Component {
     engine::Ref<engine::GameObject> orderPage;     // comes up by its animator
     engine::Ref<engine::GameObject> Sound_Layer, LeveL_Mbl;
     engine::Ref<engine::GameObject> Loading_Panel;  // carries the loading panel script
+    engine::Ref<engine::GameObject> indicater;      // the hint pointing at the telephone
 
     void awake() override;
     void Telephone_func();

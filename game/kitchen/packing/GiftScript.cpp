@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/drive/vehicle_catalog.h"
 #include "game/economy/coin_payment.h"
+#include "game/kitchen/packing/Packing_script.h"
 #include "game/shell/session/saved_keys.h"
 #include "game/shell/session/show.h"
 
@@ -79,6 +80,7 @@ void GiftScript::collect_locked() {
 }
 
 int GiftScript::price() const {
+    if (const Packing_script* packing = Packing_script::ins.get()) return packing->price_to_unlock;
     return price_to_unlock;
 }
 
@@ -154,6 +156,12 @@ engine::Routine GiftScript::reveal() {
 }
 
 void GiftScript::clam_vehical() {
+    // Whatever happens, the packing scene's vehicle buttons show the keys as they are after.
+    struct Refresh {
+        ~Refresh() {
+            if (Packing_script* packing = Packing_script::ins.get()) packing->refresh_cars();
+        }
+    } refresh;
     if (claimed_ || carName.empty()) return;
     int cost = price();
     if (!coins::pay(cost)) {

@@ -69,8 +69,7 @@ const std::vector<std::string>& scenes_still_to_build() {
         "Machine3",
         "Machine4",
         "Machine5",
-        // the order flow after the topping: packing and the drives
-        "PackingScene",
+        // the order flow after packing: the drives
         "Forest_GamePlay",
         "Snow_GamePlay",
         "City_GamePlay",

@@ -230,8 +230,10 @@ struct RouteDef {
     const char* bar;
     const char* text;
 };
-constexpr RouteDef kSnow{"snow_scene", "route_snow", "route_bar_snow", "fillbar", "persentage"};
-constexpr RouteDef kCity{"city_scene", "route_city", "route_bar_city", "fillbar1", "persentage1"};
+constexpr RouteDef kSnow{"snow_scene", "route_badge_snow", "route_bar_snow", "fillbar",
+                         "persentage"};
+constexpr RouteDef kCity{"city_scene", "route_badge_city", "route_bar_city", "fillbar1",
+                         "persentage1"};
 constexpr Vec2 kRouteWaits{0, -900};
 
 struct RouteRow {

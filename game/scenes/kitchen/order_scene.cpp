@@ -15,7 +15,6 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
-#include "game/shell/menus/MianScene_script.h"
 
 namespace {
 
@@ -159,12 +158,6 @@ void build_order_scene(Scene& s) {
     orders.best =
         &kit::sound(s, {.name = "Vo_best", .clip = "Vo_best", .parent = &controller.transform()});
 
-    GameObject& hub = s.create("Hub");
-    auto& hub_script = hub.add_component<MianScene_script>();
-    hub_script.Level_To_Load = {"6_Burger_Topping"};
-    hub_script.indicater = &kit::sprite(
-        s, {.name = "indicater", .sprite = "hint_hand", .at = {1.4f, -2.2f, 0}, .order = 8});
-
     // The telephone rings until it is answered.
     GameObject& phone = kit::sprite(
         s, {.name = "Telephone", .sprite = "telephone", .at = {0, -2.6f, 0}, .order = 4});
@@ -187,6 +180,8 @@ void build_order_scene(Scene& s) {
     order.Telephone_s = &ring;
     order.orderPage = &page;
     order.Sound_Layer = &waves;
+    order.indicater = &kit::sprite(
+        s, {.name = "indicater", .sprite = "hint_hand", .at = {1.4f, -2.2f, 0}, .order = 8});
     kit::touch(phone, {.target = &ctrl, .press = "Telephone_func"});
 
     GameObject& ui = kit::canvas(s);
