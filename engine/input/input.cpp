@@ -19,8 +19,9 @@ void Input::on_input(const Time& t) {
     script_.take_due(t, pending_);
     touches_.begin_frame();
     keys_.begin_frame();
-    std::size_t allowed =
-        gate_ ? std::min(gate_->admit(t, pending_), pending_.size()) : pending_.size();
+    // The gate may add to the waiting events, so their count is read after it.
+    std::size_t allowed = gate_ ? gate_->admit(t, pending_) : pending_.size();
+    allowed = std::min(allowed, pending_.size());
     std::size_t used = 0;
     for (; used < allowed; ++used) {
         const InputEvent& e = pending_[used];

@@ -120,8 +120,12 @@ TEST(PlayRecorder, AReplaySeesTheInputTheRecordedGameSaw) {
     EXPECT_NE(live.text.find("pref set Name string \"Big Bun\""), std::string::npos);
     EXPECT_NE(live.text.find("expect scene Kitchen"), std::string::npos) << live.text;
     EXPECT_NE(live.text.find("expect pref Coins == 12"), std::string::npos) << live.text;
-    for (const std::string& f : live.frames)  // the second finger never played
-        EXPECT_EQ(f.find("n=2"), std::string::npos) << f;
+    int releases = 0;
+    for (const std::string& f : live.frames) {
+        EXPECT_EQ(f.find("n=2"), std::string::npos) << f;  // the second finger never played
+        releases += f.find("up=1") != std::string::npos;
+    }
+    EXPECT_EQ(releases, 2) << "the drag and the tap each end with a release";
 }
 
 // A minute of slow dragging stays a short file: a move is written once the finger is a
