@@ -9,6 +9,7 @@
 
 #include "app/game_entry.h"
 #include "app/presenter.h"
+#include "app/recording.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/render/sdl_frame_renderer.h"
@@ -47,7 +48,9 @@ class OffscreenScreen {
 
 int run_headless(engine::Engine& engine, const Options& opt) {
     std::string first = opt.scene.empty() ? engine.build_list().front() : opt.scene;
+    begin_recording(engine, opt);
     if (!engine.start(first)) return 2;
+    record_line(engine, {"start", first});
     engine::VirtualClock clock;
     long long frames = opt.frames    ? *opt.frames
                        : opt.seconds ? std::llround(*opt.seconds * 60.0)
@@ -79,6 +82,8 @@ int run_scenario(engine::Engine& engine, const Options& opt, engine::FakeService
     };
     engine::ScenarioRunner runner(engine, hooks, std::cout);
     if (!runner.load_file(opt.scenario)) return 2;
+    begin_recording(engine, opt);
+    runner.set_line_observer([&](const std::vector<std::string>& w) { record_line(engine, w); });
     return runner.run();
 }
 

@@ -8,6 +8,7 @@
 #include "app/game_entry.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/recording.h"
 #include "app/store_setup.h"
 #include "app/window_loop.h"
 #include "engine/automation/scene_dump.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     if (opt.seed) engine.random().seed(*opt.seed);
     engine.set_prefs(app::open_store(opt));
     engine::Input::get();
+    if (!app::open_recording(engine, opt)) return 2;
 
     // Sprite sizes come from the drawings, the same for the window and headless runs.
     engine::resolve_sprites_on_demand(engine::SvgCache().folder());
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
         rc = opt.scenario.empty() ? app::run_headless(engine, opt)
                                   : app::run_scenario(engine, opt, fakes);
     }
+    if (!app::finish_recording(engine) && rc == 0) rc = 1;
     if (opt.inspect) engine::dump_scene(engine, std::cout);
     engine.quit();
     return rc;

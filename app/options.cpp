@@ -8,7 +8,8 @@ namespace app {
 std::string usage() {
     return "usage: snackshack [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
            "                  [--fresh] [--scene NAME] [--list-scenes] [--trace]\n"
-           "                  [--scenario FILE] [--inspect] [--screenshot PATH [--at SECONDS]]\n";
+           "                  [--scenario FILE] [--inspect] [--screenshot PATH [--at SECONDS]]\n"
+           "                  [--record FILE]\n";
 }
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -35,6 +36,8 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (a == "--scenario") {
             if (auto* v = value(i)) o.scenario = *v;
             o.headless = true;
+        } else if (a == "--record") {
+            if (auto* v = value(i)) o.record = *v;
         } else if (a == "--data-dir") {
             if (auto* v = value(i)) o.data_dir = *v;
         } else if (a == "--screenshot") {

@@ -14,6 +14,7 @@ struct Options {
     bool trace = false;
     bool inspect = false;    // print the scene's objects after the run
     std::string scenario;    // play this scenario file headless
+    std::string record;      // write what the player did as a scenario file
     std::string screenshot;  // headless: write a PNG of the frame at `at` seconds
     double at = 1.0;
     std::optional<unsigned long long> seed;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/presenter.h"
+#include "app/recording.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -43,7 +44,9 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
     if (backend->ok()) engine::audio().set_backend(std::move(backend));
 
     std::string first = opt.scene.empty() ? engine.build_list().front() : opt.scene;
+    begin_recording(engine, opt);
     if (!engine.start(first)) return true;
+    record_line(engine, {"start", first});
 
     engine::WindowEvents ev;
     auto& ads = services.ads;
@@ -67,9 +70,19 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
         if (paused) engine::Input::release_all();
         engine.set_paused(paused);
     };
-    ev.quit = [&] { engine.quit(); };
+    ev.quit = [&] {
+        finish_recording(engine);
+        engine.quit();
+    };
 
-    engine::RealClock clock;
+    // A recorded play runs on the replay's fixed frame: every frame is 1/60 s of game time
+    // whatever the wall clock says, so the drive and the claw, stepped by frame time, move the
+    // same when the file is replayed. The loop below still keeps to 60 frames a second, so the
+    // game plays at its usual speed unless a frame runs late, when it slows instead of jumping.
+    engine::RealClock wall_clock;
+    engine::VirtualClock fixed_clock;
+    engine::Clock& clock =
+        opt.record.empty() ? static_cast<engine::Clock&>(wall_clock) : fixed_clock;
     const Uint64 frame_ticks = SDL_GetPerformanceFrequency() / 60;
     // --frames / --seconds end a windowed run too (handy for trying the window out).
     long long limit = opt.frames    ? *opt.frames

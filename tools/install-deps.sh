@@ -9,6 +9,7 @@ packages=(
     libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
+    xvfb xauth xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

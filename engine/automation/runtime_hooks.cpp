@@ -20,6 +20,12 @@ Vec2 world_to_screen(Vec2 world) {
     return {Screen::width() / 2.0f + world.x * ppu, Screen::height() / 2.0f + world.y * ppu};
 }
 
+Vec2 screen_to_world(Vec2 screen) {
+    if (Camera* cam = Camera::main()) return cam->screen_to_world_point(Vec3(screen)).xy();
+    float ppu = static_cast<float>(Screen::height()) / 10.0f;
+    return {(screen.x - Screen::width() / 2.0f) / ppu, (screen.y - Screen::height() / 2.0f) / ppu};
+}
+
 ScenarioHooks runtime_scenario_hooks(FakeServices* fakes) {
     ScenarioHooks h;
     // The pointer stays where it was last put, so "release" lifts it in place.
@@ -43,11 +49,7 @@ ScenarioHooks runtime_scenario_hooks(FakeServices* fakes) {
     h.tap_point = [](GameObject& o) -> std::optional<Vec2> {
         if (auto* rt = o.get_component<RectTransform>()) {
             Rect r = rt->screen_rect();
-            Vec2 screen{r.x + r.width / 2, r.y + r.height / 2};
-            if (Camera* cam = Camera::main()) return cam->screen_to_world_point(Vec3(screen)).xy();
-            float ppu = static_cast<float>(Screen::height()) / 10.0f;
-            return Vec2{(screen.x - Screen::width() / 2.0f) / ppu,
-                        (screen.y - Screen::height() / 2.0f) / ppu};
+            return screen_to_world({r.x + r.width / 2, r.y + r.height / 2});
         }
         if (auto* sr = o.get_component<SpriteRenderer>()) {
             Rect b = sr->bounds();

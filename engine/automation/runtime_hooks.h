@@ -11,6 +11,7 @@ struct FakeServices;
 // Pointer positions in scenarios are world coordinates, turned into screen pixels by the
 // main camera (or, with no camera yet, by a default 10-unit-high view).
 Vec2 world_to_screen(Vec2 world);
+Vec2 screen_to_world(Vec2 screen);
 ScenarioHooks runtime_scenario_hooks(FakeServices* fakes);
 
 }  // namespace engine

@@ -10,10 +10,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/core/screen.h"
 #include "engine/core/text_file.h"
 
 namespace engine {
 namespace {
+
+constexpr int kLargestScreenSide = 16384;
 
 bool parse_number(const std::string& s, double& out) {
     return parse_finite(s, out);
@@ -84,6 +87,14 @@ bool check_shape(const std::vector<std::string>& w, std::string& why) {
                                               (w[3] == "float" && float_value(w[4])))),
                     "pref set KEY int|float|string VALUE");
     if (c == "start") return need(n == 2, "start SCENE");
+    if (c == "screen") {
+        auto side = [&](const std::string& t) {
+            int v = 0;
+            return number(parse_whole(t, v) && v >= 1 && v <= kLargestScreenSide, t,
+                          "a whole number of pixels from 1 to 16384");
+        };
+        return need(n == 3 && side(w[1]) && side(w[2]), "screen WIDTH HEIGHT");
+    }
     if (c == "wait") return need(n == 2 && secs(w[1]), "wait SECONDS");
     if (c == "frames") return need(n == 2 && count(w[1]), "frames N");
     if (c == "tap" || c == "press") return need(n == 2, "tap|press NAME");
@@ -264,6 +275,7 @@ int ScenarioRunner::run() {
     int failures = 0;
     for (const ScenarioLine& line : lines_) {
         std::string why;
+        if (observer_) observer_(line.words);
         Result r = execute(line, why);
         remember_names();
         out_ << source_ << ":" << line.number << ": " << line.text;
@@ -380,6 +392,10 @@ ScenarioRunner::Result ScenarioRunner::execute(const ScenarioLine& line, std::st
             engine_.prefs().set_float(w[2], single(w[4]));
         else
             engine_.prefs().set_string(w[2], w[4]);
+        return Result::ok;
+    }
+    if (c == "screen") {
+        Screen::set_size(whole<int>(w[1]), whole<int>(w[2]));
         return Result::ok;
     }
     if (c == "start") {

@@ -55,6 +55,10 @@ class ScenarioRunner {
     bool load_file(const std::string& path);
     bool load_text(const std::string& text, const std::string& source = "scenario");
     int run();
+    // Hears every line just before it runs (a recording copies the ones that are not input).
+    void set_line_observer(std::function<void(const std::vector<std::string>& words)> f) {
+        observer_ = std::move(f);
+    }
 
     static constexpr double kFrameTime = 1.0 / 60.0;
     // "expect position NAME X Y": world x and y within this of the numbers given; "expect
@@ -77,6 +81,7 @@ class ScenarioRunner {
 
     Engine& engine_;
     ScenarioHooks hooks_;
+    std::function<void(const std::vector<std::string>&)> observer_;
     std::ostream& out_;
     std::string source_;
     std::vector<ScenarioLine> lines_;

@@ -8,7 +8,8 @@ namespace engine {
 
 class Random {
   public:
-    explicit Random(std::uint64_t seed = 5489u) : gen_(seed) {}
+    static constexpr std::uint64_t kDefaultSeed = 5489u;  // the seed of a run given none
+    explicit Random(std::uint64_t seed = kDefaultSeed) : gen_(seed) {}
     void seed(std::uint64_t s) { gen_.seed(s); }
 
     // Integer in [lo, hi); lo when the range is empty.

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/pointer_area.h"
 
@@ -17,13 +19,17 @@ void Input::on_input(const Time& t) {
     script_.take_due(t, pending_);
     touches_.begin_frame();
     keys_.begin_frame();
+    // The gate may add to the waiting events, so their count is read after it.
+    std::size_t allowed = gate_ ? gate_->admit(t, pending_) : pending_.size();
+    allowed = std::min(allowed, pending_.size());
     std::size_t used = 0;
-    for (; used < pending_.size(); ++used) {
+    for (; used < allowed; ++used) {
         const InputEvent& e = pending_[used];
         bool applied = e.is_pointer() ? touches_.apply(e, multi_touch_)
                                       : keys_.apply(e.key, e.type == InputEvent::Type::key_down);
         if (!applied) break;  // this finger or key already changed this frame
     }
+    if (gate_) gate_->applied(t, std::span<const InputEvent>(pending_.data(), used));
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
     axes_.update(keys_, t.unscaled_delta_time);
     dispatcher_.dispatch(touches_);
@@ -118,6 +124,10 @@ void Input::release_all() {
     for (int i = 0; i < kKeyCount; ++i)
         if (in.keys_.held(static_cast<Key>(i)))
             in.pending_.push_back(InputEvent::key_up(static_cast<Key>(i)));
+}
+
+void Input::set_gate(InputGate* gate) {
+    get().gate_ = gate;
 }
 
 InputScript& Input::script() {

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/axes.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_gate.h"
 #include "engine/input/input_script.h"
 #include "engine/input/key_state.h"
 #include "engine/input/pointer_dispatch.h"
@@ -58,6 +59,9 @@ class Input : public Module {
     static InputScript& script();
     // Lets go of every held key and finger at the next frame (the window lost focus).
     static void release_all();
+    // Every frame's events pass through this gate while it is set (null: none). The gate
+    // must outlive its use or be cleared.
+    static void set_gate(InputGate* gate);
 
     void on_input(const Time& t) override;
 
@@ -71,6 +75,7 @@ class Input : public Module {
     InputAxes axes_;
     PointerDispatcher dispatcher_;
     std::unique_ptr<SimpleColliderSource> fallback_source_;
+    InputGate* gate_ = nullptr;
     bool multi_touch_ = true;
 };
 
