@@ -9,6 +9,8 @@
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/hub/consent_parts.h"
+#include "game/shell/consent/GrownUpButton.h"
 #include "game/shell/menus/Exit_Panel.h"
 #include "game/shell/menus/LoadScene1.h"
 #include "game/shell/menus/Main.h"
@@ -155,14 +157,15 @@ void corner_buttons(Scene& s, GameObject& menu, Main& main) {
                                   .anchor = {0, 1},
                                   .at = {380, -80},
                                   .size = {440, 118}});
+    // Each leads out of the game: a grown-up answers the check first.
     for (const RowButton& r : kRow)
-        kit::button(s, row.transform(),
-                    {.name = r.name,
-                     .sprite = r.sprite,
-                     .at = {r.x, 2},
-                     .size = {96, 96},
-                     .target = &menu,
-                     .call = r.name});
+        grown_up_button(kit::button(s, row.transform(),
+                                    {.name = r.name,
+                                     .sprite = r.sprite,
+                                     .at = {r.x, 2},
+                                     .size = {96, 96},
+                                     .target = &menu,
+                                     .call = r.name}));
     row.set_active(false);
     main.Other_Btn = &row;
 
@@ -258,12 +261,16 @@ void build_hub(Scene& s) {
     // The back key is heard even while the menu is hidden.
     GameObject& exit_handler = s.create("Exit_Panel");
     auto& exit = exit_handler.add_component<Exit_Panel>();
+    // Consent, rating and the grown-ups' settings sit over the menu, under the exit pop-up.
+    exit.Rate_Us_Panel = &hub::add_consent_parts(s, canvas, menu, exit_handler).rate_panel;
     GameObject& pop = exit_pop_up(s, canvas, exit_handler);
     exit.Exit_Panel_Pop_Up = &pop;
     exit.All_Btn = &menu;
     exit.All_Panel = &all_panel;
     main.Exit_Panel_Pop_Up = &pop;
     main.New_Loading_Panel = &loading_cover(s, canvas);
+    hub::add_parental_gate(s);
+    hub::add_hub_sounds(s);
 }
 
 }  // namespace
