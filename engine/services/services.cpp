@@ -44,8 +44,8 @@ AdRules& Services::ad_rules() {
 void Services::set_settings(Settings s) {
     settings_ = std::move(s);
     const char* key = "banner_and_interstitial_adverts";
-    rules_.set_banners_and_interstitials(
-        !settings_.has(key) || setting_switch(settings_.get(key), true));
+    rules_.set_banners_and_interstitials(!settings_.has(key) ||
+                                         setting_switch(settings_.get(key), true));
 }
 Vibration& Services::vibration() {
     return *get().vibration_;

@@ -447,8 +447,11 @@ TEST_F(SoundFixture, MusicFollowsTheMusicSwitch) {
         bool set_playing;
         bool playing;
     };
-    const Case cases[] = {{0, true, false}, {1, false, true},  {kMissing, false, true},
-                          {7, true, true},  {7, false, false}};
+    const Case cases[] = {{0, true, false},
+                          {1, false, true},
+                          {kMissing, false, true},
+                          {7, true, true},
+                          {7, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Music " << c.music << " playing " << c.set_playing);
         set_switch(game::keys::Music, c.music);

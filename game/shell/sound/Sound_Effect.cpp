@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "game/shell/session/saved_keys.h"
-#include "game/shell/sound/sound_switches.h"
 #include "game/shell/sound/sound_parts.h"
+#include "game/shell/sound/sound_switches.h"
 
 namespace game {
 
