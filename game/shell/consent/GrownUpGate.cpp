@@ -77,10 +77,11 @@ void GrownUpGate::Digit(int digit) {
     show_typed();
     const int answer = First + Second;
     if (Digits < static_cast<int>(std::to_string(answer).size())) return;
+    const int typed = Typed;
     auto pass = std::move(on_pass_);
     close();
-    if (Typed != answer) {
-        SNACK_TRACE("grown-up check: " << Typed << " is wrong; nothing opened");
+    if (typed != answer) {
+        SNACK_TRACE("grown-up check: " << typed << " is wrong; nothing opened");
         return;
     }
     if (pass) pass();
