@@ -265,10 +265,13 @@ ConsentParts add_consent_parts(Scene& s, Transform& canvas, GameObject& menu,
     GameObject& rate = add_rate_prompt(s, canvas, menu);
     GameObject& parents = add_parent_settings(s, canvas, menu);
     privacy.get_component<PrivacyPanel_Ownn>()->Rate_Us_Panel = &rate;
-    // Until the policy is accepted only the consent panel (and the back key) answer.
+    // Until the policy is accepted only the consent panel (and the back key) answer; once it
+    // is, the panel is not there at all, so not even the first frame's press meets it.
     if (engine::prefs().get_int(keys::PrivacyPolicy) != 1) {
         menu.set_active(false);
         rate.set_active(false);
+    } else {
+        privacy.set_active(false);
     }
     return {privacy, rate, parents};
 }
