@@ -202,9 +202,9 @@ GameObject& add_parent_settings(Scene& s, Transform& canvas, GameObject& menu) {
                                          {.name = stem + "_State",
                                           .text = "On",
                                           .at = {280, r.y},
-                                          .size = {170, 70},
-                                          .font_size = 32});
-        settings.*r.field = {sw.get_component<Image>(), state.get_component<Text>()};
+                                          .size = {100, 70},
+                                          .font_size = 30});
+        settings.*r.field = {sw.get_component<Image>(), state.get_component<Text>(), 280};
     }
     GameObject& share = captioned(s, p.box,
                                   {.name = "Share_Btn",

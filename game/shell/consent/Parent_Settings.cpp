@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "game/services/advert_choice.h"
 #include "game/shell/session/saved_keys.h"
 #include "game/shell/sound/UiBgSound_Controll.h"
@@ -17,7 +18,10 @@ std::int64_t this_frame() {
 
 void show_switch(const Parent_Settings::Switch& s, bool on) {
     if (s.picture) s.picture->sprite = on ? "switch_on" : "switch_off";
-    if (s.state) s.state->text = on ? "On" : "Off";
+    if (!s.state) return;
+    s.state->text = on ? "On" : "Off";
+    if (auto* r = s.state->game_object().get_component<engine::RectTransform>())
+        r->anchored_position.x = s.centre + (on ? -34.0f : 34.0f);
 }
 
 void flip_sound(const char* key, int now) {

@@ -16,6 +16,7 @@ class Parent_Settings : public engine::Component {
     struct Switch {
         engine::Ref<engine::Image> picture;
         engine::Ref<engine::Text> state;
+        float centre = 0;  // the word sits on the track's free side, away from the knob
     };
     Switch Adverts;
     Switch Music;
