@@ -70,6 +70,7 @@ ScenarioHooks runtime_scenario_hooks(FakeServices* fakes) {
         return names;
     };
     if (fakes) {
+        h.service_calls = [fakes] { return fakes->log.lines(); };
         h.next_rewarded = [fakes](bool complete) {
             fakes->ads.set_next_rewarded(complete ? FakeAdvertising::Outcome::complete
                                                   : FakeAdvertising::Outcome::skip);

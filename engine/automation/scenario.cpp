@@ -141,6 +141,8 @@ bool check_shape(const std::vector<std::string>& w, std::string& why) {
                 n == 4 && (w[2] == "interstitial" || w[2] == "banner" || w[2] == "rewarded"),
                 "expect ad interstitial|banner|rewarded PLACEMENT-OR-STATE");
         if (k == "sound") return need(n == 3, "expect sound CLIP");
+        if (k == "service" || k == "no-service")
+            return need(n == 3, "expect service|no-service CALL");
         why = "unknown expectation " + quote(k);
         return false;
     }
@@ -559,6 +561,24 @@ ScenarioRunner::Result ScenarioRunner::expect(const ScenarioLine& line, std::str
             why = quote(w[2]) + " did not play (played: " + (seen.empty() ? "nothing" : seen) + ")";
         }
         return played ? Result::ok : Result::fail;
+    }
+    if (k == "service" || k == "no-service") {
+        if (!hooks_.service_calls) {
+            why = "no service fakes are installed";
+            return Result::fatal;
+        }
+        // "service": this very call was made; "no-service": no call begins with the text.
+        std::vector<std::string> calls = hooks_.service_calls();
+        bool any = false;
+        std::string seen;
+        for (const std::string& c : calls) {
+            bool match = k == "service" ? c == w[2] : c.rfind(w[2], 0) == 0;
+            if (match && k == "no-service") seen += (seen.empty() ? "" : ", ") + quote(c);
+            any = any || match;
+        }
+        if (k == "service" && !any) why = "no service call " + quote(w[2]);
+        if (k == "no-service" && any) why = "the services were asked: " + seen;
+        return any == (k == "service") ? Result::ok : Result::fail;
     }
     if (k == "scene") {
         if (engine_.active_scene().name() == w[2]) return Result::ok;

@@ -43,6 +43,8 @@ struct ScenarioHooks {
     // "expect ad KIND WHAT": true when it holds; why says what was seen instead.
     std::function<bool(const std::string& kind, const std::string& what, std::string& why)>
         expect_ad;
+    // Every call the service fakes took so far ("open_url ADDRESS", "interstitial onNext").
+    std::function<std::vector<std::string>()> service_calls;
     // Sounds played since the last call (and forgets them).
     std::function<std::vector<std::string>()> take_sounds;
 };

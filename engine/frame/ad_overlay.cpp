@@ -54,23 +54,34 @@ void button(RenderList& l, Box b, const std::string& label) {
     text(l, b, label, 28, {0.25f, 0.15f, 0.05f, 1});
 }
 
+// Every advert wears a yellow frame and an "Ad" badge in its top left corner, so it never
+// passes for one of the game's own buttons or panels.
+void marked(RenderList& l, Box b, Color fill) {
+    constexpr float kFrame = 5;
+    rect(l, {b.cx, b.cy, b.w, b.h}, {1.0f, 0.84f, 0.1f, 1});
+    rect(l, {b.cx, b.cy, b.w - 2 * kFrame, b.h - 2 * kFrame}, fill);
+    Box badge{b.cx - b.w / 2 + kFrame + 30, b.cy + b.h / 2 - kFrame - 16, 60, 32};
+    rect(l, badge, {1.0f, 0.84f, 0.1f, 1});
+    text(l, badge, "Ad", 22, {0.1f, 0.1f, 0.14f, 1});
+}
+
 }  // namespace
 
 void add_ad_placeholders(const DesktopAdvertising& ads, RenderList& l, int w, int h) {
     const Color panel{0.15f, 0.15f, 0.2f, 0.92f};
     if (ads.banner_visible()) {
         Box b{w / 2.0f, 30, static_cast<float>(w), 60};
-        rect(l, b, panel);
+        marked(l, b, panel);
         text(l, b, "Advert banner", 22);
     }
     if (ads.medium_rectangle_visible()) {
         Box b{w / 2.0f, 60 + 125 + 20, 300, 250};
-        rect(l, b, panel);
+        marked(l, b, panel);
         text(l, b, "Advert", 26);
     }
     if (ads.open() == DesktopAdvertising::Open::none) return;
     Box screen{w / 2.0f, h / 2.0f, static_cast<float>(w), static_cast<float>(h)};
-    rect(l, screen, {0.1f, 0.1f, 0.14f, 0.96f});
+    marked(l, screen, {0.1f, 0.1f, 0.14f, 0.96f});
     if (ads.open() == DesktopAdvertising::Open::interstitial) {
         text(l, {w / 2.0f, h / 2.0f, static_cast<float>(w), 80}, "Advert: " + ads.open_placement(),
              40);

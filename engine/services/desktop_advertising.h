@@ -29,6 +29,10 @@ class DesktopAdvertising final : public Advertising {
     Open open() const { return open_; }
     const std::string& open_placement() const { return placement_; }
     double rewarded_remaining() const { return remaining_; }
+    // Children's-app rules want the way out of a full-screen advert in sight within this
+    // long; ours shows its close (an interstitial's X, a video's skip) from the first frame.
+    static constexpr double kCloseShownWithin = 5;
+    bool close_shown() const { return open_ != Open::none; }
     // The player closes the open placeholder; a rewarded video closed early earns nothing.
     void close();
     void skip() { close(); }

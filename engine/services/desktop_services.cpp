@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -43,11 +44,37 @@ std::optional<DesktopSharing::Request> DesktopSharing::take_capture_request() {
     return r;
 }
 
+namespace {
+// The user's pictures folder ($XDG_PICTURES_DIR, else ~/Pictures), made if missing; the
+// temporary folder when there is none.
+std::filesystem::path pictures_folder() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path dir;
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg)
+        dir = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        dir = fs::path(home) / "Pictures";
+    if (!dir.empty()) {
+        fs::create_directories(dir, ec);
+        if (!ec && fs::is_directory(dir, ec)) return dir;
+    }
+    dir = fs::temp_directory_path(ec);
+    return ec ? fs::path(".") : dir;
+}
+}  // namespace
+
 void DesktopSharing::capture_screenshot(std::string path, CaptureDone done) {
     if (path.empty()) {
+        // A new name each time, so an earlier picture is never written over.
+        std::filesystem::path dir = pictures_folder();
         std::error_code ec;
-        auto dir = std::filesystem::temp_directory_path(ec);
-        path = ((ec ? std::filesystem::path(".") : dir) / "snackshack-screenshot.png").string();
+        int n = 1;
+        std::filesystem::path file;
+        do {
+            file = dir / ("snackshack-" + std::to_string(n++) + ".png");
+        } while (std::filesystem::exists(file, ec) && n < 100000);
+        path = file.string();
     }
     requests_.push_back({std::move(path), std::move(done)});
 }

@@ -24,6 +24,7 @@ Services::~Services() = default;
 
 void Services::use_defaults() {
     ads_ = &null_ads_;
+    rules_.set_inner(ads_);
     vibration_ = &null_vibration_;
     sharing_ = &null_sharing_;
     device_ = &null_device_;
@@ -34,7 +35,17 @@ Services& Services::get() {
 }
 
 Advertising& Services::ads() {
-    return *get().ads_;
+    return get().rules_;
+}
+AdRules& Services::ad_rules() {
+    return get().rules_;
+}
+
+void Services::set_settings(Settings s) {
+    settings_ = std::move(s);
+    const char* key = "banner_and_interstitial_adverts";
+    rules_.set_banners_and_interstitials(!settings_.has(key) ||
+                                         setting_switch(settings_.get(key), true));
 }
 Vibration& Services::vibration() {
     return *get().vibration_;
@@ -54,8 +65,9 @@ FakeServices& Services::install_fakes(Settings settings) {
     s.desktop_.reset();
     std::string more_games = settings.has("more_games") ? settings.more_games() : std::string();
     s.fakes_ = std::make_unique<FakeServices>(std::move(more_games));
-    s.settings_ = std::move(settings);
     s.ads_ = &s.fakes_->ads;
+    s.rules_.set_inner(s.ads_);
+    s.set_settings(std::move(settings));
     s.vibration_ = &s.fakes_->vibration;
     s.sharing_ = &s.fakes_->sharing;
     s.device_ = &s.fakes_->device;
@@ -66,8 +78,9 @@ DesktopServices& Services::install_desktop(Settings settings) {
     Services& s = get();
     s.fakes_.reset();
     s.desktop_ = std::make_unique<DesktopServices>(settings);
-    s.settings_ = std::move(settings);
     s.ads_ = &s.desktop_->ads;
+    s.rules_.set_inner(s.ads_);
+    s.set_settings(std::move(settings));
     s.vibration_ = &s.desktop_->vibration;
     s.sharing_ = &s.desktop_->sharing;
     s.device_ = &s.desktop_->device;
@@ -75,6 +88,8 @@ DesktopServices& Services::install_desktop(Settings settings) {
 }
 
 void Services::on_input(const Time& t) {
+    // A frame has been drawn since the last input step.
+    rules_.release_frame();
     ads_->advance(t.unscaled_delta_time);
     sharing_->advance(t.unscaled_delta_time);
     vibration_->advance(t.unscaled_delta_time);

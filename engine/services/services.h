@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/services/ad_rules.h"
 #include "engine/services/advertising.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
@@ -29,7 +30,9 @@ class Services : public Module {
     // The running engine's registry, installed on first use.
     static Services& get();
 
+    // The installed advertising service behind the children's-app rules (ad_rules.h).
     static Advertising& ads();
+    static AdRules& ad_rules();
     static Vibration& vibration();
     static Sharing& sharing();
     static Device& device();
@@ -40,11 +43,15 @@ class Services : public Module {
     static DesktopServices& install_desktop(Settings settings);
     // Single services, for a test that needs its own (the caller keeps them alive);
     // nullptr puts back the no-op.
-    void set(Advertising* a) { ads_ = a ? a : &null_ads_; }
+    void set(Advertising* a) {
+        ads_ = a ? a : &null_ads_;
+        rules_.set_inner(ads_);
+    }
     void set(Vibration* v) { vibration_ = v ? v : &null_vibration_; }
     void set(Sharing* s) { sharing_ = s ? s : &null_sharing_; }
     void set(Device* d) { device_ = d ? d : &null_device_; }
-    void set_settings(Settings s) { settings_ = std::move(s); }
+    // Also sets the advert switch from "banner_and_interstitial_adverts" (on when missing).
+    void set_settings(Settings s);
 
     // Delivers what finished since the last frame (rewarded videos, screenshots).
     void on_input(const Time& t) override;
@@ -58,6 +65,7 @@ class Services : public Module {
     UnconfiguredSharing null_sharing_;
     UnconfiguredDevice null_device_;
     Advertising* ads_ = nullptr;
+    AdRules rules_{&null_ads_};
     Vibration* vibration_ = nullptr;
     Sharing* sharing_ = nullptr;
     Device* device_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -243,15 +244,27 @@ TEST(Services, DesktopVibrationAndScreenshotRequests) {
     v.advance(0.06);
     EXPECT_FALSE(v.vibrating());
 
+    // A picture without a path goes to the pictures folder, made when missing, under a name
+    // no earlier picture has.
+    namespace fs = std::filesystem;
+    fs::path pictures = fs::temp_directory_path() / "snackshack-pictures-test";
+    fs::remove_all(pictures);
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
     DesktopSharing s;
     bool done = false;
     s.capture_screenshot("", [&](const std::string&, bool ok) { done = ok; });
     auto req = s.take_capture_request();
     ASSERT_TRUE(req);
-    EXPECT_NE(req->path.find("snackshack-screenshot.png"), std::string::npos);
+    EXPECT_EQ(fs::path(req->path), pictures / "snackshack-1.png");
+    EXPECT_TRUE(fs::is_directory(pictures));
     EXPECT_FALSE(s.take_capture_request());
     req->done(req->path, true);
     EXPECT_TRUE(done);
+    std::ofstream(pictures / "snackshack-1.png") << "taken";
+    s.capture_screenshot("", {});
+    EXPECT_EQ(fs::path(s.take_capture_request()->path), pictures / "snackshack-2.png");
+    unsetenv("XDG_PICTURES_DIR");
+    fs::remove_all(pictures);
 }
 
 // ---------------------------------------------------------------- settings

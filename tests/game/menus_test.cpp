@@ -366,6 +366,8 @@ TEST_F(ExitFixture, BackKeyReleasedOpensThePopUpOverTheMenu) {
     EXPECT_TRUE(fakes.log.contains("quit"));
 }
 
+// The restaurant always comes back, so the consent panel (which the pop-up never hides) stands
+// over it rather than over an empty hub.
 TEST_F(ExitFixture, NoBringsTheMenuBackOnlyOnceThePrivacyPolicyIsAccepted) {
     for (int accepted : {0, 1}) {
         SCOPED_TRACE(accepted);
@@ -375,7 +377,7 @@ TEST_F(ExitFixture, NoBringsTheMenuBackOnlyOnceThePrivacyPolicyIsAccepted) {
         exit.Exit_Panel_No_Btn();
         EXPECT_FALSE(popup.active_self());
         EXPECT_EQ(buttons.active_self(), accepted == 1);
-        EXPECT_EQ(panel.active_self(), accepted == 1);
+        EXPECT_TRUE(panel.active_self());
         EXPECT_FALSE(rate.active_self());
         EXPECT_FALSE(fakes.log.contains("quit"));
     }

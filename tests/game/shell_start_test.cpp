@@ -335,8 +335,18 @@ TEST(SplashTest, KeepsTheScreenAwakeFillsItsBarAndLoadsTheHubAfterThreeSeconds) 
     EXPECT_NEAR(e.find("Splash_Bar")->get_component<engine::Image>()->fill_amount(), 0.35f, 0.01f);
     run_for(e, 1.95);
     EXPECT_EQ(e.active_scene().name(), "SplashScene");
+    // No advert of any kind while the app starts, whoever asks.
+    engine::Services::ads().show_interstitial("home");
+    engine::Services::ads().show_banner();
+    for (const std::string& line : fakes.log.lines()) {
+        EXPECT_NE(line.rfind("interstitial", 0), 0u) << line;
+        EXPECT_NE(line, "banner show");
+    }
     run_for(e, 0.1);
     EXPECT_EQ(e.active_scene().name(), "0_0_Main_Scene");
+    e.frame(kFrame);
+    engine::Services::ads().show_interstitial("home");
+    EXPECT_TRUE(fakes.log.contains("interstitial home")) << "the hub ends the start";
 }
 
 TEST(SplashTest, TheTellTaleScriptWaitsToBeStarted) {

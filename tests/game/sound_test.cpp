@@ -39,6 +39,15 @@ namespace {
 
 constexpr double kDt = 1.0 / 60;
 
+// A sound switch never saved, as on a fresh install.
+constexpr int kMissing = -1;
+void set_switch(const char* key, int value) {
+    if (value == kMissing)
+        engine::prefs().delete_key(key);
+    else
+        engine::prefs().set_int(key, value);
+}
+
 // A kitchen scene with the kit's sound manager, effect player and helper; every clip the kit
 // names is known to the audio model (one second long), so what plays shows in the recorder.
 struct SoundFixture : ::testing::Test {
@@ -326,21 +335,22 @@ TEST_F(SoundFixture, EffectPlayerOneShotsAndLoopFlags) {
     EXPECT_EQ(src.one_shots_sounding(), 2);
 }
 
-// Drag, click and effect sounds play only while "ClickSound" is 1; a fresh install (0) and
-// any other value keep them quiet.
+// Drag, click and effect sounds play while "ClickSound" is 1, and on a fresh install that
+// never saved it (kMissing); a saved 0 and any other value keep them quiet.
 TEST_F(SoundFixture, ClickSoundSwitchGatesSmallSounds) {
     const std::pair<const char*, const char*> ops[] = {{"Drag_SoundPlay", "Drag_"},
                                                        {"Click_SoundPlay", "ClickSound"},
                                                        {"effect_SoundPlay", "Effect_"}};
-    for (int value : {0, 1, 2})
+    for (int value : {kMissing, 0, 1, 2})
         for (const auto& [op, clip] : ops) {
             SCOPED_TRACE(testing::Message() << op << " ClickSound " << value);
-            prefs().set_int(game::keys::ClickSound, value);
+            set_switch(game::keys::ClickSound, value);
             rec->take_played();
             call_method(effects(), op);
             auto played = rec->take_played();
-            ASSERT_EQ(played.size(), value == 1 ? 1u : 0u);
-            if (value == 1) {
+            const bool heard = value == 1 || value == kMissing;
+            ASSERT_EQ(played.size(), heard ? 1u : 0u);
+            if (heard) {
                 EXPECT_EQ(played[0].clip.rfind(clip, 0), 0u) << played[0].clip;
             }
         }
@@ -428,18 +438,23 @@ TEST_F(SoundFixture, LoopVibrationPatternAndCancel) {
     EXPECT_FALSE(fakes.vibration.repeating());
 }
 
-// Music switches: the menu music follows "Music" 0 and 1 and leaves any other value as the
-// scene set it; the drive plays one random track with music on and stops all with it off.
+// Music switches: the menu music follows "Music" 0 and 1 (and plays on a fresh install that
+// never saved it) and leaves any other value as the scene set it; the drive plays one random
+// track with music on and stops all with it off.
 TEST_F(SoundFixture, MusicFollowsTheMusicSwitch) {
     struct Case {
         int music;
         bool set_playing;
         bool playing;
     };
-    const Case cases[] = {{0, true, false}, {1, false, true}, {7, true, true}, {7, false, false}};
+    const Case cases[] = {{0, true, false},
+                          {1, false, true},
+                          {kMissing, false, true},
+                          {7, true, true},
+                          {7, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Music " << c.music << " playing " << c.set_playing);
-        prefs().set_int(game::keys::Music, c.music);
+        set_switch(game::keys::Music, c.music);
         GameObject& o = e.create_object("Menu Music");
         auto& src = o.add_component<AudioSource>();
         src.clip = "BgMusic";

@@ -8,6 +8,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/ui/toolkit_button.h"
 #include "game/drive/vehicle_catalog.h"
+#include "game/scenes/hub/consent_parts.h"
 #include "game/scenes/hub/gift_panel.h"
 #include "game/scenes/hub/vehicle_route_panels.h"
 #include "game/scenes/kit/coin_bar.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/shell/consent/GrownUpButton.h"
 #include "game/shell/menus/Exit_Panel.h"
 #include "game/shell/menus/Main.h"
 #include "game/shell/menus/MianScene_script.h"
@@ -179,14 +181,15 @@ void corner_buttons(Scene& s, GameObject& menu, GameObject& hub, Main& main) {
                                   .anchor = {0, 1},
                                   .at = {380, -80},
                                   .size = {440, 118}});
+    // Each leads out of the game: a grown-up answers the check first.
     for (const RowButton& r : kRow)
-        kit::button(s, row.transform(),
-                    {.name = r.name,
-                     .sprite = r.sprite,
-                     .at = {r.x, 2},
-                     .size = {96, 96},
-                     .target = r.handler == Handler::Hub ? &hub : &menu,
-                     .call = r.call});
+        grown_up_button(kit::button(s, row.transform(),
+                                    {.name = r.name,
+                                     .sprite = r.sprite,
+                                     .at = {r.x, 2},
+                                     .size = {96, 96},
+                                     .target = r.handler == Handler::Hub ? &hub : &menu,
+                                     .call = r.call}));
     row.set_active(false);
     main.Other_Btn = &row;
 
@@ -346,6 +349,8 @@ void build_hub(Scene& s) {
     // The back key is heard even while the menu is hidden.
     GameObject& exit_handler = s.create("Exit_Panel");
     auto& exit = exit_handler.add_component<Exit_Panel>();
+    // Consent, rating and the grown-ups' settings sit over the menu, under the exit pop-up.
+    exit.Rate_Us_Panel = &hub::add_consent_parts(s, canvas, menu, exit_handler).rate_panel;
     GameObject& pop = exit_pop_up(s, canvas, exit_handler);
     exit.Exit_Panel_Pop_Up = &pop;
     exit.All_Btn = &menu;
@@ -356,6 +361,8 @@ void build_hub(Scene& s) {
     add_coin_bar(s);
     // The hub has no skill to show; the coins are what the gift and the garage ask for.
     if (GameObject* skill = s.engine().find_any("SkillBar")) skill->set_active(false);
+    hub::add_parental_gate(s);
+    hub::add_hub_sounds(s);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/kitchen/patty/Oil_Bottle_Coll.h"
 #include "game/kitchen/patty/Plate_Petty_Coll.h"
 #include "game/kitchen/patty/Ready_Dough_Plate_Coll.h"
+#include "game/shell/consent/RateUs.h"
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/start/LoadingScene.h"
 
@@ -44,6 +45,7 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(Wating_for_hint_script::popup_value),
     start_value(GiftScript::carName),
     start_value(Packing_script::car_no),
+    start_value(RateUs::counter),
 };
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace game::keys {
 inline constexpr const char* Music = "Music";                // int 1 music on
 inline constexpr const char* ClickSound = "ClickSound";      // int 1 effect sounds on
 inline constexpr const char* EngineVolume = "EngineVolume";  // float 0..1
+// int: 0 once a grown-up has switched banners and interstitials off (missing: on)
+inline constexpr const char* Adverts = "Adverts";
 
 // Coins and bars
 inline constexpr const char* TotalCoin = "TotalCoin";          // kitchen balance

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/shell/session/saved_keys.h"
 #include "game/shell/sound/sound_parts.h"
+#include "game/shell/sound/sound_switches.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ bool GamePlayBgSound_Controll::drive_is_endless() {
 }
 
 void GamePlayBgSound_Controll::LoadSound() {
-    const int music = engine::prefs().get_int(keys::Music);
+    const int music = sound::music_switch();
     if (music == 1) {
         if (drive_is_endless()) {
             sound::start(endlessPlay, "endlessPlay");

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/shell/session/saved_keys.h"
 #include "game/shell/sound/sound_parts.h"
+#include "game/shell/sound/sound_switches.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ engine::AudioSource* Sound_Effect::audio() {
 }
 
 bool Sound_Effect::click_sound_on() {
-    return engine::prefs().get_int(keys::ClickSound) == 1;
+    return sound::click_switch() == 1;
 }
 
 void Sound_Effect::shot(const std::string* clip, Loop loop) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "game/shell/session/saved_keys.h"
+#include "game/shell/sound/sound_switches.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void UiBgSound_Controll::OnCheckSoundPlay() {
         SNACK_TRACE("menu music on '" << name() << "' has no audio source");
         return;
     }
-    switch (engine::prefs().get_int(keys::Music)) {
+    switch (sound::music_switch()) {
         case 0:
             src->stop();
             break;

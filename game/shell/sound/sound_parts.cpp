@@ -10,6 +10,8 @@ const std::string* pick(const std::vector<std::string>& clips, std::string_view 
         SNACK_TRACE("sound list " << list_name << " is empty; nothing played");
         return nullptr;
     }
+    // A list of one has nothing to choose: the game's random numbers are left for the game.
+    if (clips.size() == 1) return &clips.front();
     return &clips[static_cast<std::size_t>(
         engine::random().range(0, static_cast<int>(clips.size())))];
 }

@@ -1,9 +1,17 @@
 #include "game/shell/start/Splash.h"
 
 #include "engine/services/services.h"
+#include "game/services/advert_choice.h"
+#include "game/shell/sound/sound_switches.h"
 #include "game/shell/start/scene_flow.h"
 
 namespace game {
+
+void Splash::awake() {
+    engine::Services::ad_rules().hold();
+    adverts::apply();
+    sound::settle_switches();
+}
 
 void Splash::start() {
     engine::Services::device().set_sleep_timeout(engine::SleepTimeout::never);

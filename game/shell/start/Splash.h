@@ -14,6 +14,9 @@ class Splash : public engine::Component {
 
     engine::Ref<engine::Image> fill;
 
+    // The app is starting: no advert of any kind until the hub, and the sound switches
+    // saved as on if this is the first start.
+    void awake() override;
     void start() override;
     void update() override;
 };
