@@ -15,6 +15,7 @@
 #include "game/kitchen/patty/Ready_Dough_Plate_Coll.h"
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/start/LoadingScene.h"
+#include "game/toys/claw/ClawTrigger.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(Coin_Update::this_game_coins),
     start_value(MianScene_script::level_amount_val),
     start_value(Wating_for_hint_script::popup_value),
+    start_value(ClawTrigger::StartTrigger),
 };
 
 }  // namespace
