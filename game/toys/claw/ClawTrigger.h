@@ -23,7 +23,7 @@ class ClawTrigger : public engine::Component {
     bool isAssignPos = false;
     float speed = 3;
     // Farther than this from the zone's middle when touched, a gift is held loosely.
-    float loose_offset = 0.45f;
+    float loose_offset = 0.6f;
     bool loose = false;
 
     void awake() override;

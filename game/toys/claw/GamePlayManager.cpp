@@ -141,6 +141,7 @@ void GamePlayManager::ShowTargetBoard() {
 }
 
 engine::Routine GamePlayManager::board() {
+    play("Vo_Catch_This_One");
     co_await engine::wait(0.5);
     std::vector<engine::Transform*> icons;
     if (_TargetBoard)

@@ -243,10 +243,12 @@ void build_machine(Scene& s, const Machine& m) {
         o.transform().set_position({w.at.x, w.at.y, 0});
         o.add_component<BoxCollider2D>().set_size(w.size);
     }
+    // The chute's divider stands higher than the pile, lower than a carried gift.
     kit::sprite(s, {.name = "ChuteWall",
                     .sprite = "claw_chute_wall",
-                    .at = {0.3f, kFloorTop + 0.6f, 0},
+                    .at = {0.3f, kFloorTop + 0.975f, 0},
                     .box = {0.3f, 1.2f},
+                    .scale = {1, 1.625f, 1},
                     .order = 25});
     GameObject& stop = kit::zone(
         s, {.name = "StopClawInDropingArean", .at = {-0.5f, 0.9f, 0}, .size = {1.4f, 0.3f}});
@@ -263,14 +265,15 @@ void build_machine(Scene& s, const Machine& m) {
     praise.set_active(false);
     won.praise = &praise;
 
-    // Bulbs along the top of the case.
+    // Bulbs down both sides of the case.
     GameObject& bulbs = s.create("Bulbs");
-    for (int i = 0; i < 9; ++i)
-        kit::sprite(s, {.name = "Bulb" + std::to_string(i),
-                        .sprite = "bulb_on",
-                        .parent = &bulbs.transform(),
-                        .at = {-1.3f + 0.83f * static_cast<float>(i), 5.2f, 0},
-                        .order = 12});
+    for (int i = 0; i < 12; ++i)
+        kit::sprite(s,
+                    {.name = "Bulb" + std::to_string(i),
+                     .sprite = "bulb_on",
+                     .parent = &bulbs.transform(),
+                     .at = {i < 6 ? -1.55f : 5.55f, -0.2f + 0.85f * static_cast<float>(i % 6), 0},
+                     .order = 12});
     auto& lights = s.create("MachineLights").add_component<MachineLightEffect>();
     lights._LightObj.emplace_back(&bulbs);
     lights._Light = "bulb_on";
@@ -376,7 +379,7 @@ void build_machine(Scene& s, const Machine& m) {
                                        .parent = &icons.transform(),
                                        .at = {0, -0.2f, 0},
                                        .order = 96});
-    kit::sound(s, {.clip = "Vo_Catch_This_One", .on = &target, .on_activation = true});
+    kit::sound(s, {.name = "Vo_Catch_This_One", .clip = "Vo_Catch_This_One"});
     board._TargetBoard = &target;
     board._TagetBoardObj = {&icon};
 
@@ -434,8 +437,9 @@ void build_machine(Scene& s, const Machine& m) {
         float x;
         GameObject* out = nullptr;
     };
-    Counter counters[] = {{"ClawMovePanel", "ClawMoveText", "grab_button", -150, nullptr},
-                          {"ShuffleMovePanel", "ShuffleMoveText", "shuffle_button_ready", 150, nullptr}};
+    Counter counters[] = {
+        {"ClawMovePanel", "ClawMoveText", "grab_button", -150, nullptr},
+        {"ShuffleMovePanel", "ShuffleMoveText", "shuffle_button_ready", 150, nullptr}};
     for (Counter& k : counters) {
         GameObject& p = kit::image(s, ui,
                                    {.name = k.panel,
@@ -456,9 +460,20 @@ void build_machine(Scene& s, const Machine& m) {
     machine._ClawMoveText = counters[0].out;
     machine._ShuffleMoveText = counters[1].out;
 
-    GameObject& back = kit::back_button(s, ui, "buket-back", "ClawMachineSelection");
-    kit::back_button(s, ui, "HomeBTn", "Mini_Games",
-                     {.anchor = {0, 1}, .at = {80, -210}, .size = {100, 100}});
+    GameObject& back = kit::scene_button(s, ui,
+                                         {.name = "buket-back",
+                                          .sprite = "button_claw",
+                                          .anchor = {0, 1},
+                                          .at = {80, -80},
+                                          .size = {110, 110}},
+                                         "ClawMachineSelection");
+    kit::scene_button(s, ui,
+                      {.name = "HomeBTn",
+                       .sprite = "button_toys",
+                       .anchor = {0, 1},
+                       .at = {80, -210},
+                       .size = {110, 110}},
+                      "Mini_Games");
     auto& key = s.create("Back_Key").add_component<Back_Key_Home>();
     key.Home_Button = &back;
     key.Home_Call = "LoadNextScene";
@@ -474,7 +489,7 @@ void build_machine(Scene& s, const Machine& m) {
     part<Button>(buy).bind(popups.game_object(), "GetClawMoveWith40Coin");
     GameObject& flip = kit::image(
         s, grabs_panel,
-        {.name = "FlyingCoin", .sprite = "toy_coin", .at = {-120, 115}, .size = {60, 60}});
+        {.name = "FlyingCoin", .sprite = "toy_coin", .at = {-205, -130}, .size = {60, 60}});
     auto& flipbook = flip.add_component<Flying_POp>();
     flipbook.CoinFlying = &flip;
     flipbook.CoinSprite = {"toy_coin", "toy_coin_turn_1", "toy_coin_turn_2", "toy_coin_turn_1"};

@@ -72,9 +72,9 @@ ToyPopUp toy_popup(Scene& s, Transform& canvas, const std::string& name) {
     kit::image(s, words.transform(),
                {.name = name + "Board", .sprite = "panel", .size = {600, 440}});
     kit::text(s, words.transform(),
-              {.name = name + "Line1", .at = {0, 60}, .size = {520, 70}, .font_size = 44});
+              {.name = name + "Line1", .at = {0, 70}, .size = {520, 70}, .font_size = 44});
     kit::text(s, words.transform(),
-              {.name = name + "Line2", .at = {0, -10}, .size = {520, 70}, .font_size = 44});
+              {.name = name + "Line2", .at = {0, 0}, .size = {520, 70}, .font_size = 44});
     GameObject& buttons =
         kit::element(s, root.transform(), {.name = name + "Buttons", .size = {560, 420}});
     kit::sound(s, {.clip = "Vo_Unlock_It", .on = &root, .on_activation = true});
@@ -82,7 +82,7 @@ ToyPopUp toy_popup(Scene& s, Transform& canvas, const std::string& name) {
     return {&root, &buttons.transform()};
 }
 
-void locked_toy(Scene& s, Transform& canvas, const Toy& t) {
+GameObject& locked_toy(Scene& s, Transform& canvas, const Toy& t) {
     GameObject& item = kit::sprite(
         s, {.name = t.name, .sprite = t.sprite, .at = t.at, .box = {1.8f, 1.8f}, .order = 20});
     item.add_component<LoadScene1>()._SceneName = t.scene;
@@ -105,13 +105,13 @@ void locked_toy(Scene& s, Transform& canvas, const Toy& t) {
     GameObject& pay = t.by_videos ? kit::button(s, *pop.buttons,
                                                 {.name = std::string(t.name) + "Video",
                                                  .sprite = "button_play",
-                                                 .at = {-90, -120},
+                                                 .at = {-90, -80},
                                                  .size = {150, 150},
                                                  .call = "CallRewardedAd"})
                                   : kit::button(s, *pop.buttons,
                                                 {.name = std::string(t.name) + "Buy",
                                                  .sprite = "coin",
-                                                 .at = {-90, -120},
+                                                 .at = {-90, -80},
                                                  .size = {150, 150},
                                                  .target = &item,
                                                  .call = "OnClickUnlockSceneByCoin"});
@@ -124,24 +124,26 @@ void locked_toy(Scene& s, Transform& canvas, const Toy& t) {
     kit::button(s, *pop.buttons,
                 {.name = std::string(t.name) + "Close",
                  .sprite = "button_no",
-                 .at = {90, -120},
+                 .at = {90, -80},
                  .size = {150, 150},
                  .target = &item,
                  .call = "ClosePopUp"});
+    return item;
 }
 
 void build_shop_scene(Scene& s) {
     kit::camera(s, {.background = {0.99f, 0.86f, 0.93f, 1}});
     kit::background(s, {.sprite = "hub_background"});
     add_coin_bar(s);
-    toys::toy_coin_bar(s, {.at = {6.9f, 4.35f, 0}});
+    // Under the kitchen coin bar, which the locked toys are paid from.
+    toys::toy_coin_bar(s, {.at = {6.9f, 3.2f, 0}});
 
     // The shelves; the first one brings the pop-up sounds.
     std::vector<toys::Shelf> shelves;
     for (const ShelfPlace& p : kShelves) {
         toys::Shelf shelf = toys::prize_shelf(s, {.machine = p.machine,
                                                   .button_at = p.at,
-                                                  .popup_at = {0, 0, 0},
+                                                  .popup_at = {-2.3f, 0, 0},
                                                   .suffix = std::to_string(p.machine),
                                                   .sounds = shelves.empty()});
         kit::sprite(s, {.name = "ShelfGift" + std::to_string(p.machine),
@@ -158,15 +160,20 @@ void build_shop_scene(Scene& s) {
                             .order = 74});
         shelves.push_back(shelf);
     }
-    for (toys::Shelf& shelf : shelves)
-        for (const toys::Shelf& other : shelves)
-            shelf.manager->_DisableBtn.emplace_back(other.button);
 
     Transform& ui = kit::canvas(s).transform();
     kit::title(s, ui, "Toy Shop");
     GameObject& popups = kit::canvas(s, {.name = "PopUpCanvas", .order = 20});
+    std::vector<GameObject*> locked;
     for (const Toy& t : kToys)
-        locked_toy(s, popups.transform(), t);
+        locked.push_back(&locked_toy(s, popups.transform(), t));
+    // An open shelf covers the other shelves' buttons and the toys: they wait till it closes.
+    for (toys::Shelf& shelf : shelves) {
+        for (const toys::Shelf& other : shelves)
+            shelf.manager->_DisableBtn.emplace_back(other.button);
+        for (GameObject* toy : locked)
+            shelf.manager->_DisableBtn.emplace_back(toy);
+    }
     // Taps behind a toy's pop-up are caught by its dim sheet; "ItemLocker" is that sheet's
     // stand-in for the world pieces.
     GameObject& locker = kit::zone(s, {.name = "ItemLocker", .size = {18, 10}, .enabled = false});
@@ -201,7 +208,7 @@ void build_shop_scene(Scene& s) {
                 .size = {600, 70},
                 .font_size = 50});
     GameObject& row = kit::element(s, menu.transform(),
-                                   {.name = "MachineRow", .at = {400, -20}, .size = {900, 380}});
+                                   {.name = "MachineRow", .at = {0, -20}, .size = {900, 380}});
     std::vector<Ref<GameObject>> tiles;
     std::vector<GameObject*> labels;
     for (const ForSale& m : kForSale) {

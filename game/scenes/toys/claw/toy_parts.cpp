@@ -8,6 +8,10 @@
 namespace game::toys {
 
 using namespace engine;
+
+namespace {
+constexpr Color kInk{0.35f, 0.18f, 0.05f, 1};  // numbers on the tags and badges
+}  // namespace
 using kit::part;
 
 int prize_price(int n) {
@@ -68,7 +72,9 @@ GameObject& prize(Scene& s, Transform& shelf, int machine, int n, Vec3 at, int o
                                            .text = std::to_string(prize_price(n)),
                                            .parent = &tag.transform(),
                                            .size = 0.6f});
-    part<TextMesh>(price).sorting_order = order + 3;
+    auto& price_mesh = part<TextMesh>(price);
+    price_mesh.sorting_order = order + 3;
+    price_mesh.color = kInk;
     GameObject& badge = kit::sprite(s, {.name = "Count",
                                         .sprite = "count_badge",
                                         .parent = &labels.transform(),
@@ -77,7 +83,9 @@ GameObject& prize(Scene& s, Transform& shelf, int machine, int n, Vec3 at, int o
                                         .order = order + 2});
     GameObject& count = kit::text_mesh(
         s, {.name = "CountText", .text = "0", .parent = &badge.transform(), .size = 0.45f});
-    part<TextMesh>(count).sorting_order = order + 3;
+    auto& count_mesh = part<TextMesh>(count);
+    count_mesh.sorting_order = order + 3;
+    count_mesh.color = kInk;
     return p;
 }
 
