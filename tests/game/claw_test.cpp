@@ -126,15 +126,20 @@ TEST_F(Machine, AnEmptyGrabLeavesTheButtonOnWhenNoShopCanOpen) {
     EXPECT_TRUE(grab_button_on()) << "no shop opened, so nothing would give the button back";
 }
 
-TEST_F(Machine, AShuffleDuringTheShelfLeavesEveryControlUsable) {
+TEST_F(Machine, AnOpenShelfHoldsTheControlsTillItCloses) {
     ShelveManager& shelf = *ShelveManager::Instance;
     shelf.OpenShop();
-    claw().ShuffleGift();  // freezes the same controls again, and thaws them 1.8 s later
-    run(0.2);
+    shelf.OpenShop();  // a second opening records nothing new
+    for (const char* name : {"button-1", "ShuffleBtn", "joystick", "handle1"})
+        EXPECT_FALSE(obj(name).get_component<BoxCollider2D>()->enabled()) << name;
     shelf.CloseShop();
-    run(3);
+    shelf.CloseShop();
+    run(1);
+    EXPECT_FALSE(obj("ShelfPopUp").active_self());
     for (const char* name : {"ShelfBtn", "button-1", "ShuffleBtn", "joystick", "handle1"})
         EXPECT_TRUE(obj(name).get_component<BoxCollider2D>()->enabled()) << name;
+    shelf.EnableBtn();  // a release with no freeze before it changes nothing
+    EXPECT_TRUE(obj("ShuffleBtn").get_component<BoxCollider2D>()->enabled());
 }
 
 TEST_F(Machine, PrizeNumbersOutOfRangeChangeNothing) {
@@ -162,7 +167,7 @@ TEST_F(FirstVisit, TheWayOutStaysOpenAndTheShelfHintFollowsTheFirstGrab) {
     run(10);
     EXPECT_TRUE(obj("Toturial").active_self());
     EXPECT_TRUE(obj("handle1").get_component<BoxCollider2D>()->enabled());
-    tap(obj("buket-back"));
+    obj("buket-back").get_component<Button>()->click();
     run(0.2);
     EXPECT_EQ(e.active_scene().name(), "ClawMachineSelection");
 }

@@ -9,9 +9,11 @@ class BunnyIdentity : public engine::Component {
     SNACK_CLASS(BunnyIdentity)
   public:
     int Index = 0;
+    // Let go by the claw: only such a gift is won in the chute.
+    bool released = false;
 
     static void describe(engine::ClassBuilder<BunnyIdentity>& b) {
-        b.field("Index", &BunnyIdentity::Index);
+        b.field("Index", &BunnyIdentity::Index).field("released", &BunnyIdentity::released);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "game/economy/toy_coins.h"
 #include "game/toys/ShelveManager.h"
 #include "game/toys/claw/ArmTrigger.h"
+#include "game/toys/claw/BunnyIdentity.h"
 #include "game/toys/claw/ClawTrigger.h"
 #include "game/toys/claw/GamePlayManager.h"
 #include "game/toys/claw/scene_lookup.h"
@@ -160,6 +161,7 @@ void ClawMachineHandler::release_gift(GameObject& gift) {
     gift.transform().set_parent(_ClawArm ? _ClawArm->transform().parent() : nullptr);
     // A released gift is a gift in the case again, for the next grab and the shuffle alike.
     gift.set_tag("Bunny");
+    if (auto* id = gift.get_component<BunnyIdentity>()) id->released = true;
     if (ClawTrigger* zone = ClawTrigger::Instance.get()) {
         zone->_TempObj = nullptr;
         zone->isAssignPos = false;

@@ -1,6 +1,7 @@
 #include "game/toys/claw/GiftChute.h"
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/toys/ShelveManager.h"
 #include "game/toys/claw/BunnyIdentity.h"
 #include "game/toys/claw/scene_lookup.h"
@@ -11,6 +12,12 @@ void GiftChute::on_trigger_enter_2d(engine::Collider2D& other) {
     engine::GameObject& gift = other.game_object();
     auto* id = gift.get_component<BunnyIdentity>();
     if (!id || gift.compare_tag("WonGift")) return;
+    if (!id->released) {
+        // Tumbled in by itself while the case filled: it goes back on top of the pile.
+        gift.transform().set_position(return_at);
+        if (auto* rb = gift.get_component<engine::Rigidbody2D>()) rb->set_velocity({0, 0});
+        return;
+    }
     gift.set_tag("WonGift");
     ++won;
     if (ShelveManager* shelf = ShelveManager::Instance.get()) shelf->AddBunnyToShelve(id->Index);

@@ -15,6 +15,7 @@ class GiftChute : public engine::Component {
   public:
     int won = 0;                             // gifts won this visit
     engine::Ref<engine::GameObject> praise;  // shown for a moment on each win
+    engine::Vec3 return_at{3, 3.5f, 0};      // where a gift that was not carried goes back
 
     void on_trigger_enter_2d(engine::Collider2D& other) override;
     void HidePraise();
