@@ -13,10 +13,12 @@ Collider2D* collider_of(b2Fixture* f) {
 }
 
 // The object of the collider's body when that body sits on a parent of the collider.
+// A body being torn down has left its object already: then there is none to name.
 GameObject* body_object(Collider2D& c) {
     Rigidbody2D* rb = c.attached_rigidbody();
-    if (!rb || &rb->game_object() == &c.game_object()) return nullptr;
-    return &rb->game_object();
+    GameObject* owner = rb ? rb->game_object_or_null() : nullptr;
+    if (!owner || owner == c.game_object_or_null()) return nullptr;
+    return owner;
 }
 
 std::uint64_t pair_key(const Collider2D& a, const Collider2D& b) {

@@ -326,6 +326,26 @@ TEST_F(Physics2DTest, MovedOrSwitchedOnStaticZoneFindsASleepingBody) {
     EXPECT_EQ(ears.trigger_enters, 2);
 }
 
+// A claw on a moving carriage: the carriage's body carries a child's trigger that touches a
+// zone. Leaving the scene tears the body down while that touch is still on record.
+TEST_F(Physics2DTest, ABodyTornDownMidTouchLeavesQuietly) {
+    e.register_scene("Next", [](Scene&) {});
+    GameObject& zone = box("zone", {0, 0, 0}, {2, 2}, false);
+    zone.get_component<BoxCollider2D>()->set_is_trigger(true);
+    auto& ears = zone.add_component<Listener>();
+    GameObject& carriage = box("carriage", {5, 0, 0}, {0.5f, 0.5f}, true);
+    carriage.get_component<Rigidbody2D>()->set_is_kinematic(true);
+    GameObject& grab = make("grab", {0, -0.5f, 0}, &carriage.transform());
+    grab.add_component<BoxCollider2D>().set_is_trigger(true);
+    run(0.1);
+    carriage.transform().set_position({0, 0.5f, 0});
+    run(0.1);
+    EXPECT_GE(ears.trigger_enters, 1);
+    e.load_scene("Next");
+    run(0.05);
+    EXPECT_EQ(Physics2D::get().body_count(), 0u);
+}
+
 TEST_F(Physics2DTest, NextSceneStartsWithAFreshWorld) {
     e.register_scene("Next", [](Scene& s) {
         GameObject& o = s.create("crate");

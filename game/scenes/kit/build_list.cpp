@@ -62,13 +62,7 @@ const std::vector<std::string>& scenes_still_to_build() {
         // the toy area
         "SquishyBall_Play",
         "SquishyBall_Choice",
-        "ShopScene",
         "LoadingScene",
-        "ClawMachineSelection",
-        "Machine2",
-        "Machine3",
-        "Machine4",
-        "Machine5",
         // the order flow after packing: the drives
         "Forest_GamePlay",
         "Snow_GamePlay",

@@ -24,8 +24,9 @@ const Toy kToys[] = {
     {"Finger_Spinner_Btn", "finger_spinner", "Spinner", {-380, 90}, 180, "Finger_Spinner"},
     {"Coin_Play_Btn", "coin", "Coins", {0, 90}, 180, "Wallet_Showcase"},
     {"Party_Btn", "button_party_pink", "Sound Party", {380, 90}, 180, "SelectionScene"},
-    {"Sparkles_Btn", "effect_heart", "Sparkles", {-190, -170}, 160, "Effects_Showcase"},
-    {"Bonus_Video_Btn", "button_play", "Bonus Video", {190, -170}, 160, "Ads_Showcase"},
+    {"Sparkles_Btn", "effect_heart", "Sparkles", {-380, -170}, 160, "Effects_Showcase"},
+    {"Bonus_Video_Btn", "button_play", "Bonus Video", {0, -170}, 160, "Ads_Showcase"},
+    {"Claw_Machines_Btn", "button_claw", "Claw Machines", {380, -170}, 160, "ClawMachineSelection"},
 };
 
 void build_mini_games(Scene& s) {

@@ -18,6 +18,7 @@
 #include "game/shell/consent/RateUs.h"
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/start/LoadingScene.h"
+#include "game/toys/claw/ClawTrigger.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,7 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(GiftScript::carName),
     start_value(Packing_script::car_no),
     start_value(RateUs::counter),
+    start_value(ClawTrigger::StartTrigger),
 };
 
 }  // namespace
