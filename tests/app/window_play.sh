@@ -8,8 +8,14 @@ game=$1 work=$2
 # The test command runs without a display or sound card; this run has a display. The GL
 # driver the window loads leaks a few blocks at exit from a module already unloaded, out of
 # the game's reach, so leak reports are off for this run (the replay keeps them).
+# A grown-up has accepted the policy and the first gift is behind us, so the hub is open to
+# play; the recording starts from this progress.
+printf 'fresh\npref set PrivacyPolicy int 1\npref set CarTo_pop int 1\nstart 0_0_Main_Scene\nframes 2\n' \
+    >"$work/setup.scn"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --data-dir "$work/live" \
+    --scenario "$work/setup.scn" >/dev/null || exit 1
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    "$game" --fresh --seed 5 --trace --data-dir "$work/live" --record "$work/play.scn" \
+    "$game" --seed 5 --trace --data-dir "$work/live" --record "$work/play.scn" \
     --scene 0_0_Main_Scene --frames 240 &
 pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Snack Shack" 2>/dev/null | head -1)

@@ -75,7 +75,8 @@ void MianScene_script::describe(engine::ClassBuilder<MianScene_script>& b) {
 void MianScene_script::awake() {
     ins = this;
     engine::Input::set_multi_touch_enabled(false);
-    Services::ads().show_banner();
+    // No advert over the consent panel: accepting it brings the menu, and the banner with it.
+    if (engine::prefs().get_int(keys::PrivacyPolicy, 0) == 1) Services::ads().show_banner();
     if (snow_level) snow_level->interactable = false;
     if (city_level) city_level->interactable = false;
     show(indicater, false);
