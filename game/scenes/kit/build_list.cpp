@@ -69,11 +69,8 @@ const std::vector<std::string>& scenes_still_to_build() {
         "Machine3",
         "Machine4",
         "Machine5",
-        // the order flow after the topping: packing, the drives, the judges
+        // the order flow after the topping: packing and the judges
         "PackingScene",
-        "Forest_GamePlay",
-        "Snow_GamePlay",
-        "City_GamePlay",
         "7_Judges",
         // the drive's backdrop
         "Main_Page",

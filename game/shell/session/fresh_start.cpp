@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/drive/GameManager.h"
+#include "game/drive/SmoothFollow2D.h"
 #include "game/economy/Coin_Update.h"
 #include "game/economy/Wating_for_hint_script.h"
 #include "game/economy/coin_events.h"
@@ -40,6 +42,9 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(Coin_Update::this_game_coins),
     start_value(MianScene_script::level_amount_val),
     start_value(Wating_for_hint_script::popup_value),
+    start_value(GameManager::IsEndless),
+    start_value(SmoothFollow2D::isGameOver),
+    start_value(SmoothFollow2D::isStart),
 };
 
 }  // namespace
