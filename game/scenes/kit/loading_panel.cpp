@@ -57,7 +57,6 @@ LoadingHandeler_Zr& add_loading_panel(Scene& s, Transform& canvas, const Loading
                                          .at = at(0, caption_y),
                                          .size = {600, 70},
                                          .font_size = 52,
-                                         .color = {0.85f, 0.2f, 0.1f, 1},
                                          .shown = false});
 
     auto& h = panel.add_component<LoadingHandeler_Zr>();

@@ -91,15 +91,16 @@ void title(Scene& s, Transform& parent, const std::string& str) {
           {.name = "Title_Ribbon",
            .sprite = "title_ribbon",
            .anchor = {0.5f, 1},
-           .at = {0, -88},
-           .size = {640, 152}});
+           .at = {0, -70},
+           .size = {460, 109}});
+    // Narrow enough to stay clear of the skill bar and the wallet in the top corners.
     label(s, parent,
           {.name = "Title",
            .text = str,
            .anchor = {0.5f, 1},
-           .at = {0, -84},
-           .size = {560, 90},
-           .font_size = 58});
+           .at = {0, -67},
+           .size = {390, 70},
+           .font_size = 46});
 }
 
 GameObject& next_button(Scene& s, Transform& canvas, const NextDef& d) {

@@ -69,6 +69,32 @@ constexpr std::array<std::array<bool, 3>, 5> kVariantItems = {{{true, true, true
                                                                {false, false, true}}};
 
 // The category column pops up to its resting size `size`.
+// A price on a tag: a coin and the number beside it.
+struct PriceTagDef {
+    const char* tag = "";
+    const char* coin = "";
+    const char* text = "";
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 at{};
+    bool shown = true;
+};
+Text& price_tag(Scene& s, Transform& parent, const PriceTagDef& d) {
+    GameObject& tag = kit::image(s, parent,
+                                 {.name = d.tag,
+                                  .sprite = "price_tag",
+                                  .anchor = d.anchor,
+                                  .at = d.at,
+                                  .size = {180, 65},
+                                  .shown = d.shown});
+    part<Image>(tag).raycast_target = false;
+    GameObject& coin = kit::image(
+        s, tag.transform(),
+        {.name = d.coin, .sprite = "coin", .anchor = {0, 0.5f}, .at = {30, 2}, .size = {54, 54}});
+    part<Image>(coin).raycast_target = false;
+    return part<Text>(kit::text(
+        s, tag.transform(), {.name = d.text, .at = {22, 0}, .size = {110, 44}, .font_size = 32}));
+}
+
 AnimationClip grid_pop(float size) {
     AnimationClip c;
     c.name = "pop";
@@ -414,20 +440,11 @@ Counter counter(Scene& s, Transform& root, GameObject& mgr) {
     say.play_on_awake = true;
     next.set_active(false);
     // What the next level costs, beside its button (hidden when it costs nothing).
-    GameObject& tag = kit::image(
-        s, next.transform(),
-        {.name = "Next_Price_Tag", .sprite = "price_tag", .at = {175, 0}, .size = {180, 65}});
-    part<Image>(tag).raycast_target = false;
-    GameObject& tag_coin = kit::image(s, tag.transform(),
-                                      {.name = "Next_Price_Coin",
-                                       .sprite = "coin",
-                                       .anchor = {0, 0.5f},
-                                       .at = {30, 2},
-                                       .size = {54, 54}});
-    part<Image>(tag_coin).raycast_target = false;
-    Text& price = part<Text>(kit::text(
-        s, tag.transform(),
-        {.name = "Panel_Next_Btn_Price_Text", .at = {22, 0}, .size = {110, 44}, .font_size = 32}));
+    Text& price = price_tag(s, next.transform(),
+                            {.tag = "Next_Price_Tag",
+                             .coin = "Next_Price_Coin",
+                             .text = "Panel_Next_Btn_Price_Text",
+                             .at = {175, 0}});
     return {pop, next, earned, price};
 }
 
@@ -611,20 +628,20 @@ void build_burger_topping(Scene& s) {
                                   {.name = "Burger_Grid",
                                    .sprite = "panel",
                                    .anchor = {0.8f, 0.5f},
-                                   .at = {grid_in_view ? 0.0f : 700.0f, 0},
-                                   .size = {230, 660}});
+                                   .at = {grid_in_view ? 0.0f : 700.0f, -50},
+                                   .size = {230, 590}});
     part<Image>(grid).raycast_target = false;
     const std::array<std::string, 5> bun_pictures = {ingredients::buns()[0], ingredients::buns()[1],
-                                                     ingredients::buns()[2], "burger_bun_top",
-                                                     "bun_wholewheat"};
+                                                     ingredients::buns()[2], "bun_wholewheat",
+                                                     "bun_pretzel"};
     // The bun buttons are the grid's first children, in order, so the pressed one is found
     // by its number.
     for (int i = 0; i < 5; ++i) {
         kit::button(s, grid.transform(),
                     {.name = "Bun_Btn_" + std::to_string(i + 1),
                      .sprite = bun_pictures[static_cast<std::size_t>(i)],
-                     .at = {0, 250.0f - 125.0f * static_cast<float>(i)},
-                     .size = {180, 90},
+                     .at = {0, 224.0f - 112.0f * static_cast<float>(i)},
+                     .size = {180, 96},
                      .target = &mgr_obj,
                      .call = "Burger_Btn",
                      .arg = i + 1});
@@ -668,8 +685,14 @@ void build_burger_topping(Scene& s) {
                                              .font_size = 48}));
     // The level's banner, once for each level entered from the hub or a map.
     mgr_obj.add_component<Level_Text_Show>().Level_No_Text = m.Level_No_Text;
-    m.Sell_Price_Text = &part<Text>(kit::text(
-        s, ui, {.name = "Sell_Price_Text", .anchor = {0, 1}, .at = {330, -60}, .size = {160, 60}}));
+    // What this level's burger sells for, under the star bar.
+    m.Sell_Price_Text = &price_tag(s, ui,
+                                   {.tag = "Sell_Price_Tag",
+                                    .coin = "Sell_Price_Coin",
+                                    .text = "Sell_Price_Text",
+                                    .anchor = {0, 1},
+                                    .at = {150, -150},
+                                    .shown = gm._G_Level_Scene == 1});
     LevelCompletePopUp done = level_complete_pop_up(s, mgr_obj);
     m.Level_Complete_Pop_Up = &done.root;
     m.Panel_Next_Btn_Price_Text = &done.next_price;
