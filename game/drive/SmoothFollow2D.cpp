@@ -31,8 +31,9 @@ void SmoothFollow2D::late_update() {
     float want_x = at.x + (0.5f - position.x) * CurrentCam->world_width();
     float want_y = at.y + (0.5f - position.y) * CurrentCam->world_height();
     float dt = static_cast<float>(engine::time().delta_time);
-    float y = want_y;
-    if (placed_ && dt > 0) y = cam.y + (want_y - cam.y) * (1 - std::exp(-dt / kVerticalEase));
+    // A zero-length frame (the game paused) moves nothing and leaves the ease where it was.
+    if (placed_ && dt <= 0) return;
+    float y = placed_ ? cam.y + (want_y - cam.y) * (1 - std::exp(-dt / kVerticalEase)) : want_y;
     placed_ = true;
     transform().set_position({want_x, y, cam.z});
 }

@@ -368,7 +368,7 @@ TEST_F(Physics2DTest, RaycastCanPassOverAnObjectTreeAndTriggers) {
     GameObject& car = box("car", {0, 3, 0}, {2, 0.5f}, true);
     GameObject& wheel = make("wheel", {0.8f, -0.6f, 0}, &car.transform());
     wheel.add_component<CircleCollider2D>().set_radius(0.4f);
-    GameObject& coin = box("coin", {0, 1.5f, 0}, {1, 1}, false);
+    GameObject& coin = box("coin", {0.8f, 1.5f, 0}, {1, 1}, false);
     coin.get_component<BoxCollider2D>()->set_is_trigger(true);
     Physics2D& world = Physics2D::get();
     const QueryFilter2D past_car{.hit_triggers = false, .ignore = &car};

@@ -11,6 +11,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "engine/services/services.h"
 #include "engine/ui/text.h"
 #include "game/drive/CarController.h"
 #include "game/drive/CarInput.h"
@@ -41,6 +42,7 @@ using game_test::kFrame;
 
 struct DriveTest : game_test::StationTest {
     DriveTest() {
+        Services::install_fakes();
         start_statics_fresh();
         coins::set_generate_handler({});
     }
@@ -105,6 +107,7 @@ TEST_F(DriveTest, TheSavedVehicleDrivesAndABadOneIsVehicleZero) {
 TEST_F(DriveTest, AJumpLeavesTheGroundOnlyFromTheGround) {
     e.register_scene("Rig", [this](Scene& s) {
         kit::camera(s).game_object().add_component<SmoothFollow2D>();
+        s.create("Ground").add_component<EdgeCollider2D>().set_points({{-50, -2}, {50, -2}});
         GameObject& run = s.create("GameManager");
         run.set_tag("GameManager");
         auto& gm = run.add_component<GameManager>();
@@ -112,25 +115,24 @@ TEST_F(DriveTest, AJumpLeavesTheGroundOnlyFromTheGround) {
         gm.Jump = &jump.add_component<Button>();
     });
     e.start("Rig");
+    // Dropped from high up, with a coin's trigger just under it: the rays find the vehicle's
+    // own parts and the trigger, which are no ground.
     CarController& car = vehicle_at(0);
-    run(0.2);
-    // No ground anywhere: the rays find the vehicle's own parts and the coin trigger only.
+    car.transform().root().set_position({0, 12, 0});
     GameObject& coin = e.create_object("Coin");
-    coin.transform().set_position({0, -1, 0});
+    coin.transform().set_position({0, 10.5f, 0});
     auto& zone = coin.add_component<CircleCollider2D>();
     zone.set_is_trigger(true);
-    run(0.1);
+    e.frame(kFrame);
+    e.frame(kFrame);
     EXPECT_FALSE(car.isGrounded);
     float vy = car.body()->velocity().y;
     car.CheckJump();
     EXPECT_NEAR(car.body()->velocity().y, vy, 1e-3f) << "a jump in the air";
+    EXPECT_EQ(car.jumps(), 0);
 
-    // Now over ground: it lands, and the jump lifts it.
-    GameObject& ground = e.create_object("Ground");
-    ground.add_component<EdgeCollider2D>().set_points({{-50, -2}, {50, -2}});
-    car.body()->set_velocity({0, 0});
-    car.transform().root().set_position({0, -0.8f, 0});
-    run(1.5);
+    // It lands, and the jump lifts it.
+    run(2.5);
     ASSERT_TRUE(car.isGrounded);
     auto* jump = e.find("Jump_Btn")->get_component<Button>();
     jump->click();
@@ -173,21 +175,24 @@ TEST_F(DriveTest, TheBackdropVehicleDrivesItself) {
 // The pedals do nothing until the vehicle is found, nor in a scene without a spawner; the
 // brake waits for the first press of the gas.
 TEST_F(DriveTest, PedalsWaitForTheVehicleAndTheBrakeForTheGas) {
-    e.register_scene("NoSpawner", [](Scene& s) {
-        kit::camera(s);
-        s.create("Pedals").add_component<CarInput>();
-    });
-    e.start("NoSpawner");
-    auto* input = e.find_any("Pedals")->get_component<CarInput>();
-    input->Gas();
-    input->Brake();
-    input->ReleaseGasBrake();
-    run(1);
-    input->Gas();
-    EXPECT_EQ(input->driven(), nullptr);
-
+    {
+        Engine bare;
+        game_test::Finger f{bare};
+        bare.register_scene("NoSpawner", [](Scene& s) {
+            kit::camera(s);
+            s.create("Pedals").add_component<CarInput>();
+        });
+        bare.start("NoSpawner");
+        auto* pedals = bare.find_any("Pedals")->get_component<CarInput>();
+        pedals->Gas();
+        pedals->Brake();
+        pedals->ReleaseGasBrake();
+        f.run(1);
+        pedals->Gas();
+        EXPECT_EQ(pedals->driven(), nullptr);
+    }
     open("City_GamePlay");
-    input = e.find_any("Pedal_Panel")->get_component<CarInput>();
+    auto* input = e.find_any("Pedal_Panel")->get_component<CarInput>();
     CarController* car = MultiPlayer_Controller::instance->playerCar.get();
     ASSERT_NE(car, nullptr);
     input->Gas();  // 0.1 s in: not found yet

@@ -116,6 +116,19 @@ void backdrop(Scene& s, Camera& cam, const RouteDef& r) {
     }
 }
 
+// A fence at each end of the road: reversing past the start or rolling on past the finish
+// meets it instead of falling off the world.
+void fences(Scene& s, const RouteDef& r) {
+    for (float x : {kRouteStart + 3, kRouteEnd - 3}) {
+        GameObject& f = kit::sprite(s, {.name = "Fence",
+                                        .sprite = "fence",
+                                        .at = {x, ground_at(r, x) + 2.4f, 0},
+                                        .scale = {1.6f, 1.6f, 1},
+                                        .order = 9});
+        f.add_component<BoxCollider2D>().set_size({1.2f, 3});
+    }
+}
+
 // ---------------------------------------------------------------- coins and hazards
 
 AudioSource& shared_sound(Scene& s, const char* name, const char* clip) {
@@ -385,7 +398,7 @@ Finish win_menu(Scene& s, Transform& canvas) {
                                     .at = {-150, 150},
                                     .size = {190, 190}});
     GameObject& home =
-        kit::home_button(s, menu.transform(), {.at = {110, -110}, .size = {130, 130}});
+        kit::home_button(s, menu.transform(), {.at = {110, -190}, .size = {130, 130}});
     menu.set_active(false);
 
     // A banner across the top a moment after the line, and a star burst behind it.
@@ -394,7 +407,7 @@ Finish win_menu(Scene& s, Transform& canvas) {
         {.name = "Level_complete", .anchor = {0.5f, 1}, .at = {0, -120}, .size = {700, 180}});
     GameObject& glow =
         kit::image(s, done.transform(),
-                   {.name = "Level_Complete_Image", .sprite = "splash_rays", .size = {360, 360}});
+                   {.name = "Level_Complete_Image", .sprite = "win_glow", .size = {360, 360}});
     auto& glow_image = part<Image>(glow);
     glow_image.raycast_target = false;
     GameObject& ribbon =
@@ -466,6 +479,7 @@ void build_route(Scene& s, const RouteDef& r) {
     cam.game_object().add_component<SmoothFollow2D>();
     backdrop(s, cam, r);
     ground(s, r);
+    fences(s, r);
     kit::sprite(s, {.name = "Start_Sign",
                     .sprite = "sign_start",
                     .at = {4, ground_at(r, 4) + 1.4f, 0},

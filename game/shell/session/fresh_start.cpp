@@ -12,6 +12,7 @@
 #include "game/kitchen/levels/level_rules.h"
 #include "game/kitchen/meat/Bottle_Coll.h"
 #include "game/kitchen/meat/Meat_Collider.h"
+#include "game/kitchen/packing/GiftScript.h"
 #include "game/kitchen/patty/Oil_Bottle_Coll.h"
 #include "game/kitchen/patty/Plate_Petty_Coll.h"
 #include "game/kitchen/patty/Ready_Dough_Plate_Coll.h"
@@ -42,6 +43,7 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(Coin_Update::this_game_coins),
     start_value(MianScene_script::level_amount_val),
     start_value(Wating_for_hint_script::popup_value),
+    start_value(GiftScript::carName),
     start_value(GameManager::IsEndless),
     start_value(SmoothFollow2D::isGameOver),
     start_value(SmoothFollow2D::isStart),
