@@ -329,12 +329,23 @@ void Physics2D::on_scene_unloaded(Scene&) {
 // ---------------------------------------------------------------- queries
 
 RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, int layer_mask) {
+    return raycast(origin, direction, distance, layer_mask,
+                   QueryFilter2D{.hit_triggers = queries_hit_triggers});
+}
+
+RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, int layer_mask,
+                                const QueryFilter2D& filter) {
     sync();
     RaycastHit2D hit;
+    auto passed_over = [&filter](const Collider2D& c) {
+        return filter.ignore && c.transform().is_child_of(filter.ignore->transform());
+    };
     if (direction.sqr_length() == 0 || distance <= 0) {
-        if (Collider2D* c = overlap_point(origin, layer_mask)) {
+        for (Collider2D* c : overlap_point_all(origin, layer_mask)) {
+            if ((c->is_trigger() && !filter.hit_triggers) || passed_over(*c)) continue;
             hit.collider = c;
             hit.point = origin;
+            break;
         }
         return hit;
     }
@@ -344,11 +355,13 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, int
         RaycastHit2D* hit;
         int mask;
         bool triggers;
+        const Transform* ignore;
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
                             float fraction) override {
             Collider2D* c = collider_of(f);
             if (!c || !(mask & layer_bit(c->game_object().layer))) return -1;
             if (f->IsSensor() && !triggers) return -1;
+            if (ignore && c->transform().is_child_of(*ignore)) return -1;
             hit->collider = c;
             hit->point = from_b2(p);
             hit->normal = from_b2(n);
@@ -358,7 +371,8 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, int
     } cast;
     cast.hit = &hit;
     cast.mask = layer_mask;
-    cast.triggers = queries_hit_triggers;
+    cast.triggers = filter.hit_triggers;
+    cast.ignore = filter.ignore ? &filter.ignore->transform() : nullptr;
     world_->RayCast(&cast, to_b2(origin), to_b2(end));
     if (hit) hit.distance = hit.fraction * len;
     return hit;

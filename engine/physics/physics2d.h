@@ -37,6 +37,14 @@ inline constexpr int kIgnoreRaycastLayer = 2;
 inline constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
 inline constexpr int kAllLayers = ~0;
 
+// What a query passes over besides the layers it is not asked about: trigger colliders, and
+// every collider on one object and the objects under it (a vehicle looking for the ground
+// beneath itself must not find its own wheels).
+struct QueryFilter2D {
+    bool hit_triggers = true;
+    const GameObject* ignore = nullptr;
+};
+
 class Physics2D : public Module {
   public:
     Physics2D();
@@ -55,6 +63,8 @@ class Physics2D : public Module {
     RaycastHit2D raycast(Vec2 origin, Vec2 direction,
                          float distance = std::numeric_limits<float>::infinity(),
                          int layer_mask = kDefaultRaycastLayers);
+    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, int layer_mask,
+                         const QueryFilter2D& filter);
     Collider2D* overlap_point(Vec2 point, int layer_mask = kDefaultRaycastLayers);
     std::vector<Collider2D*> overlap_point_all(Vec2 point, int layer_mask = kDefaultRaycastLayers);
 

@@ -381,6 +381,36 @@ TEST_F(Physics2DTest, ContactCallbackMayBringInThe3DLayer) {
     EXPECT_NE(e.module<Physics3D>(), nullptr);
 }
 
+// A vehicle looking down for the ground passes over its own body and wheels (a tree of
+// objects) and over trigger zones, at any distance, and finds nothing when nothing else is
+// there.
+TEST_F(Physics2DTest, RaycastCanPassOverAnObjectTreeAndTriggers) {
+    GameObject& car = box("car", {0, 3, 0}, {2, 0.5f}, true);
+    GameObject& wheel = make("wheel", {0.8f, -0.6f, 0}, &car.transform());
+    wheel.add_component<CircleCollider2D>().set_radius(0.4f);
+    GameObject& coin = box("coin", {0.8f, 1.5f, 0}, {1, 1}, false);
+    coin.get_component<BoxCollider2D>()->set_is_trigger(true);
+    Physics2D& world = Physics2D::get();
+    const QueryFilter2D past_car{.hit_triggers = false, .ignore = &car};
+    // Straight down from inside the body: nothing below but the coin's trigger.
+    EXPECT_TRUE(world.raycast({0.8f, 3}, {0, -1}, 100));  // the wheel, by default
+    EXPECT_FALSE(world.raycast({0.8f, 3}, {0, -1}, 100, kDefaultRaycastLayers, past_car));
+    EXPECT_EQ(world
+                  .raycast({0.8f, 3}, {0, -1}, 100, kDefaultRaycastLayers,
+                           {.hit_triggers = true, .ignore = &car})
+                  .collider->game_object()
+                  .name(),
+              "coin");
+    GameObject& ground = make("ground", {0, 0, 0});
+    ground.add_component<EdgeCollider2D>().set_points({{-10, 0}, {10, 0}});
+    RaycastHit2D hit = world.raycast({0.8f, 3}, {0, -1}, 100, kDefaultRaycastLayers, past_car);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->game_object().name(), "ground");
+    EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+    // A point query with the filter: the wheel holds the point, but it is passed over.
+    EXPECT_FALSE(world.raycast({0.8f, 2.4f}, {0, 0}, 0, kDefaultRaycastLayers, past_car));
+}
+
 TEST_F(Physics2DTest, CopiedCarDrivesOnItsOwnWheel) {
     GameObject& tpl = make("car", {0, 2, 0});
     GameObject& chassis = make("body", {0, 0, 0}, &tpl.transform());

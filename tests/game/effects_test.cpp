@@ -16,6 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/drive/CarController.h"
+#include "game/drive/SmoothFollow2D.h"
 #include "game/effects/Anim_Script.h"
 #include "game/effects/BlinkEffect.h"
 #include "game/effects/Eye_Blinking.h"
@@ -58,23 +60,9 @@ class Probe : public engine::Component {
     static void describe(engine::ClassBuilder<Probe>& b) { b.method("Arrived", &Probe::Arrived); }
 };
 
-// Stand-ins for the drive's vehicle and camera, which the scrolling backdrop reads by name.
-class CarController : public engine::Component {
-    SNACK_CLASS(CarController)
-  public:
-    float speed = 0;
-    static void describe(engine::ClassBuilder<CarController>& b) {
-        b.field("speed", &CarController::speed);
-    }
-};
-class SmoothFollow2D : public engine::Component {
-    SNACK_CLASS(SmoothFollow2D)
-  public:
-    static inline bool isGameOver = false;
-    static void describe(engine::ClassBuilder<SmoothFollow2D>& b) {
-        b.static_field("isGameOver", &SmoothFollow2D::isGameOver);
-    }
-};
+// The drive's vehicle and camera, which the scrolling backdrop reads by name.
+using game::CarController;
+using game::SmoothFollow2D;
 
 struct Effects : ::testing::Test {
     engine::Engine e;
@@ -445,6 +433,7 @@ TEST_F(Effects, BackdropScrollsWithTheVehicleUntilTheDriveEnds) {
     GameObject& car = object();
     car.set_tag("Car");
     auto& cc = car.add_component<CarController>();
+    cc.set_enabled(false);  // no body to drive: its speed is set here
     cc.speed = 2;
     object().add_component<SmoothFollow2D>();
     SmoothFollow2D::isGameOver = false;

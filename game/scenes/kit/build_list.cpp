@@ -63,10 +63,6 @@ const std::vector<std::string>& scenes_still_to_build() {
         "SquishyBall_Play",
         "SquishyBall_Choice",
         "LoadingScene",
-        // the order flow after packing: the drives
-        "Forest_GamePlay",
-        "Snow_GamePlay",
-        "City_GamePlay",
         // the drive's backdrop
         "Main_Page",
     };

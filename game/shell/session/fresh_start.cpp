@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/drive/GameManager.h"
+#include "game/drive/SmoothFollow2D.h"
 #include "game/economy/Coin_Update.h"
 #include "game/economy/Wating_for_hint_script.h"
 #include "game/economy/coin_events.h"
@@ -48,6 +50,9 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(Packing_script::car_no),
     start_value(RateUs::counter),
     start_value(ClawTrigger::StartTrigger),
+    start_value(GameManager::IsEndless),
+    start_value(SmoothFollow2D::isGameOver),
+    start_value(SmoothFollow2D::isStart),
 };
 
 }  // namespace
