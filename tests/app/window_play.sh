@@ -16,7 +16,7 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --data-dir "$work
     --scenario "$work/setup.scn" >/dev/null || exit 1
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
     "$game" --seed 5 --trace --data-dir "$work/live" --record "$work/play.scn" \
-    --scene 0_0_Main_Scene --frames 240 &
+    --scene 0_0_Main_Scene --frames 720 &
 pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Snack Shack" 2>/dev/null | head -1)
 if [ -z "$wid" ]; then
