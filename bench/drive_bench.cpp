@@ -56,6 +56,8 @@ void BM_DriveRouteFrame(benchmark::State& state) {
         // A fresh run before the vehicle reaches the finish, so every frame is a driving one.
         if (++frames == 60 * 20) {
             state.PauseTiming();
+            // One engine at a time: the old run goes before the new one is built.
+            route.reset();
             route = std::make_unique<Route>();
             frames = 0;
             state.ResumeTiming();
