@@ -251,7 +251,7 @@ GameObject& add_parent_settings(Scene& s, Transform& canvas, GameObject& menu) {
                                    {.name = "Parents_Btn",
                                     .sprite = "button_parents",
                                     .anchor = {1, 1},
-                                    .at = {-210, -80},
+                                    .at = {-210, -170},
                                     .size = {110, 110},
                                     .target = &p.veil,
                                     .call = "Open_Settings"});
