@@ -201,7 +201,7 @@ MoveShop move_shop(Scene& s, Transform& canvas, GameObject& manager, const ShopD
 // The coin jar: what a hundred toy coins would buy, which is not on sale yet, so it takes
 // nothing; with fewer coins the panel says so. Each has its close button.
 void coin_popup(Scene& s, Transform& canvas, ShopManager& shop, std::vector<GameObject*> frozen) {
-    GameObject& pop = kit::element(s, canvas, {.name = "CoinPopUp", .size = {560, 420}});
+    GameObject& pop = kit::element(s, canvas, {.name = "CoinPopUp", .size = {1280, 720}});
     kit::layer(s, pop.transform(), {.name = "CoinPopUpDim", .sprite = "dim"});
     Transform& panel =
         kit::titled_panel(s, pop.transform(), {.name = "CoinPopUpPanel", .title = "Coin jar"});
@@ -236,7 +236,7 @@ void coin_popup(Scene& s, Transform& canvas, ShopManager& shop, std::vector<Game
                  .call = "CloseCoinPopUp"});
     pop.set_active(false);
 
-    GameObject& low = kit::element(s, canvas, {.name = "ShopPanel", .size = {560, 420}});
+    GameObject& low = kit::element(s, canvas, {.name = "ShopPanel", .size = {1280, 720}});
     kit::layer(s, low.transform(), {.name = "ShopPanelDim", .sprite = "dim"});
     Transform& low_panel = kit::titled_panel(s, low.transform(),
                                              {.name = "ShopPanelBox", .title = "More coins first"});
