@@ -148,6 +148,7 @@ TEST_F(Room, StartCoinsArePaidFromTheToyBalanceRaisedToFiveFirst) {
 
 TEST_F(Room, PlayCoinsUseTheRoomsOwnPlacesAndStayClearOfTheControls) {
     open("ShopScene", 12);
+    run(2);  // the last coin has reached its place
     const auto& cash = *obj("GameStartCash").get_component<GameStartCash>();
     EXPECT_EQ(cash._RendomPos.size(), cash._GeneratePos.size()) << "shuffled over the real count";
     std::vector<GameObject*> played = e.find_all_with_tag("dropCoin");
@@ -183,7 +184,7 @@ TEST_F(Room, FewerDropPlacesThanCoinsStillDropFiveEachPaid) {
     });
     e.prefs().set_int(keys::Coins, 20);
     e.start("SmallRoom");
-    run(3);
+    run(5);
     EXPECT_EQ(coins(), 15);
     EXPECT_EQ(e.find_all_with_tag("dropCoin").size(), 5u);
     for (GameObject* c : e.find_all_with_tag("dropCoin"))
