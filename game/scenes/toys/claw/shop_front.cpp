@@ -28,7 +28,7 @@ constexpr Vec2 kStreetSize{1050, 270};
 constexpr Vec2 kRowSize{1400, 270};
 constexpr float kStreetFloor = -80;  // where the stalls stand, from the row's middle
 
-constexpr Vec2 kSidePanelAt{540, -195};
+constexpr Vec2 kSidePanelAt{540, -185};
 constexpr Vec2 kSidePanelSize{240, 300};
 
 // The treats along the street, treat 1 first.
@@ -326,14 +326,14 @@ BunnyShopScene& bunny_shop_front(Scene& s, const FrontDef& d) {
     GameObject& open = kit::button(s, side.transform(),
                                    {.name = "BigShopBtn",
                                     .sprite = "big_shop_button",
-                                    .at = {-15, 68},
+                                    .at = {-15, 72},
                                     .size = {120, 120},
                                     .target = &obj,
                                     .call = "OpenBigShop"});
     GameObject& play = kit::button(s, side.transform(),
                                    {.name = "PlayBtn",
                                     .sprite = "button_play",
-                                    .at = {-15, -68},
+                                    .at = {-15, -72},
                                     .size = {130, 130},
                                     .target = &obj,
                                     .call = "OnClickPlayBtn"});
