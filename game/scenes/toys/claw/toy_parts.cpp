@@ -148,7 +148,7 @@ Shelf prize_shelf(Scene& s, const ShelfDef& d) {
     // Selling is shown on the first prize and said as the shelf opens.
     kit::hint(s, {.name = "SellHand" + d.suffix,
                   .parent = &popup.transform(),
-                  .at = {-2.55f, 0.4f, 0},
+                  .at = {-2.85f, 0.45f, 0},
                   .order = d.order + 6,
                   .shown = true});
     kit::sound(s, {.clip = "Vo_Sell_A_Prize", .on = &popup, .on_activation = true});
