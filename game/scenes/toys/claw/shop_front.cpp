@@ -144,21 +144,24 @@ void big_treat(Scene& s, BunnyShopScene& front) {
 
 // The big shop: a panel with the machines' prizes in a scrolling row, and its close button.
 void big_shop(Scene& s, Transform& popups, BunnyShopScene& front) {
-    GameObject& shop =
-        kit::image(s, popups, {.name = "BigShop", .sprite = "panel", .size = kBigShopSize});
+    // The room behind dims; the shop's scroll view moves the row in the panel's window.
+    GameObject& shop = kit::element(s, popups, {.name = "BigShop", .size = {1280, 720}});
+    kit::layer(s, shop.transform(), {.name = "BigShopDim", .sprite = "dim"});
+    GameObject& board = kit::image(
+        s, shop.transform(), {.name = "BigShopPanel", .sprite = "panel", .size = kBigShopSize});
     kit::sound(s, {.clip = "Vo_Look_In_The_Shop", .on = &shop, .on_activation = true});
-    kit::label(s, shop.transform(),
+    kit::label(s, board.transform(),
                {.name = "BigShopTitle",
                 .text = "Toys to win",
                 .at = {0, 215},
                 .size = {600, 70},
                 .font_size = 50});
     GameObject& window = kit::element(
-        s, shop.transform(), {.name = "BigShopWindow", .at = {0, -30}, .size = {900, 380}});
+        s, board.transform(), {.name = "BigShopWindow", .at = {0, -30}, .size = {900, 380}});
     auto& scroll = shop.add_component<ScrollRect>();
     scroll.vertical = false;
     scroll.viewport = &part<RectTransform>(window);
-    const float width = 180.0f * 4 * kShownPerMachine + 40;
+    const float width = 180.0f * 4 * kShownPerMachine;
     GameObject& row = kit::element(s, window.transform(),
                                    {.name = "BigShopRow",
                                     .anchor = {0, 0.5f},
@@ -170,16 +173,16 @@ void big_shop(Scene& s, Transform& popups, BunnyShopScene& front) {
     int k = 0;
     for (int m = 2; m <= 5; ++m)
         for (int n = 1; n <= kShownPerMachine; ++n, ++k) {
-            const float x = 110 + 180.0f * static_cast<float>(k);
+            const float x = 90 + 180.0f * static_cast<float>(k);
             const std::string id = std::to_string(m) + "_" + std::to_string(n);
             GameObject& g = stall_image(s, row.transform(), "BigShopGift" + id, gift_sprite(m, n),
-                                        {x - 70, 30}, {140, 140});
+                                        {x, 30}, {140, 140});
             (void)g;
             GameObject& price = kit::image(s, row.transform(),
                                            {.name = "BigShopTag" + id,
                                             .sprite = "price_tag",
                                             .anchor = {0, 0.5f},
-                                            .at = {x - 70, -95},
+                                            .at = {x, -95},
                                             .size = {130, 70}});
             part<Image>(price).raycast_target = false;
             kit::text(s, price.transform(),
@@ -188,7 +191,7 @@ void big_shop(Scene& s, Transform& popups, BunnyShopScene& front) {
                        .size = {120, 60},
                        .font_size = 36});
         }
-    kit::button(s, shop.transform(),
+    kit::button(s, board.transform(),
                 {.name = "BigShopClose",
                  .sprite = "button_no",
                  .at = {455, 215},
