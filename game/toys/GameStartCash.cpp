@@ -17,27 +17,37 @@ using engine::GameObject;
 
 void GameStartCash::describe(engine::ClassBuilder<GameStartCash>& b) {
     b.method("DisableCollider", &GameStartCash::DisableCollider)
-        .method("EnableCollider", &GameStartCash::EnableCollider);
+        .method("EnableCollider", &GameStartCash::EnableCollider)
+        .property(
+            "dropped", [](const GameStartCash& c) { return c.dropped(); },
+            [](GameStartCash&, int) {});
 }
 
 void GameStartCash::start() {
     engine::PrefStore& prefs = engine::runtime().prefs();
     if (prefs.get_int(keys::Coins) <= kLeast - 1) prefs.set_int(keys::Coins, kLeast);
     if (ShopManager* shop = ShopManager::Instance.get()) shop->show_balance();
-    std::vector<int>& order = _RendomPos;
-    GamePlayManager::Reshuffle(order);
+    // The places are used in a shuffled order over as many as the scene has.
+    _RendomPos.resize(_GeneratePos.size());
+    for (std::size_t i = 0; i < _RendomPos.size(); ++i)
+        _RendomPos[i] = static_cast<int>(i);
+    GamePlayManager::Reshuffle(_RendomPos);
+    if (ShelveManager* shelf = ShelveManager::Instance.get()) {
+        shelf->DisableBtn();
+        shelf_ = shelf;
+    }
     start_routine(drop());
-    if (ShelveManager* shelf = ShelveManager::Instance.get()) shelf->DisableBtn();
 }
 
 engine::Routine GameStartCash::drop() {
     if (GameObject* snd = engine::runtime().find("DropCoinSnd"))
         if (auto* a = snd->get_component<engine::AudioSource>()) a->play();
-    for (int i = 0; i < kDropped && _CoinPrefeb && _CoinBar; ++i) {
-        const auto slot = static_cast<std::size_t>(i) < _RendomPos.size()
-                              ? static_cast<std::size_t>(_RendomPos[static_cast<std::size_t>(i)])
-                              : _GeneratePos.size();
+    // Fewer places than coins: the places are used again, in the same order.
+    for (int i = 0; i < kDropped && _CoinPrefeb && _CoinBar && !_RendomPos.empty(); ++i) {
+        const auto slot =
+            static_cast<std::size_t>(_RendomPos[static_cast<std::size_t>(i) % _RendomPos.size()]);
         if (slot >= _GeneratePos.size() || !_GeneratePos[slot]) continue;
+        ++dropped_;
         GameObject* coin = engine::runtime().instantiate(*_CoinPrefeb, transform().parent());
         if (!coin) continue;
         const engine::Vec3 bar = _CoinBar->transform().position();
@@ -74,6 +84,9 @@ engine::Routine GameStartCash::drop() {
     }
     for (GameObject* c : engine::runtime().find_all_with_tag("dropCoin"))
         if (auto* box = c->get_component<engine::BoxCollider>()) box->set_enabled(true);
+    // A machine gives its shelf back when its gifts have landed; a room without a gift drop
+    // gives it back now that the coins have.
+    if (!GamePlayManager::Instance && shelf_) shelf_->EnableBtn();
 }
 
 void GameStartCash::switch_colliders(bool on) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/toys/ShelveManager.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class GameStartCash : public engine::Component {
   public:
     const engine::Prefab* _CoinPrefeb = nullptr;  // child 0 has a 3D box, child 1 a hint hand
     std::vector<engine::Ref<engine::GameObject>> _GeneratePos;
-    std::vector<int> _RendomPos{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<int> _RendomPos{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // sized to the places at start
     engine::Ref<engine::GameObject> _CoinBar;
     std::vector<engine::Ref<engine::GameObject>> _DisableCollider;
 
@@ -22,6 +23,7 @@ class GameStartCash : public engine::Component {
     static constexpr int kDropped = 5;
 
     void start() override;
+    int dropped() const { return dropped_; }
     void DisableCollider();
     void EnableCollider();
 
@@ -30,6 +32,8 @@ class GameStartCash : public engine::Component {
   private:
     engine::Routine drop();
     void switch_colliders(bool on);
+    engine::Ref<ShelveManager> shelf_;  // the shelf frozen while the coins drop
+    int dropped_ = 0;
 };
 
 }  // namespace game

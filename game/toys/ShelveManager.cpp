@@ -1,8 +1,10 @@
 #include "game/toys/ShelveManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -11,6 +13,7 @@
 #include "game/economy/CoinHandler.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/coin_balance.h"
+#include "game/economy/toy_coins.h"
 #include "game/shell/session/saved_keys.h"
 
 namespace game {
@@ -37,6 +40,15 @@ void ShelveManager::describe(engine::ClassBuilder<ShelveManager>& b) {
                 return n;
             },
             [](C&, int) {})
+        .property(
+            "_BunnyPrice",
+            [](const C& c) {
+                std::string out;
+                for (int p : c._BunnyPrice)
+                    out += (out.empty() ? "" : ",") + std::to_string(p);
+                return out;
+            },
+            [](C&, std::string) {})
         .static_value("Instance", [] { return engine::Value{static_cast<bool>(Instance)}; });
 }
 
@@ -60,9 +72,7 @@ void ShelveManager::start() {
     Instance = this;
     _BunnyPrice.assign(_ShelveBunny.size(), 0);
     for (std::size_t i = 0; i < _ShelveBunny.size(); ++i) {
-        if (i < _BunnyPriceTxt.size() && _BunnyPriceTxt[i])
-            if (auto* t = _BunnyPriceTxt[i]->get_component<engine::TextMesh>())
-                engine::parse_whole(t->text(), _BunnyPrice[i]);
+        _BunnyPrice[i] = parse_price(i);
         if (_ShelveBunny[i])
             if (auto* b = _ShelveBunny[i]->get_component<engine::ToolkitButton>())
                 b->item_number = static_cast<int>(i) + 1;
@@ -78,6 +88,20 @@ void ShelveManager::start() {
     }
 }
 
+int ShelveManager::parse_price(std::size_t i) const {
+    auto* t = i < _BunnyPriceTxt.size() && _BunnyPriceTxt[i]
+                  ? _BunnyPriceTxt[i]->get_component<engine::TextMesh>()
+                  : nullptr;
+    int price = 0;
+    // A tag that is not a whole number of coins, or a negative one, sells for nothing.
+    if (!t || !engine::parse_whole(t->text(), price) || price < 0) {
+        SNACK_TRACE("shelf: prize " << i + 1 << " has no price it can be sold for ('"
+                                    << (t ? t->text() : std::string()) << "'); it sells for 0");
+        return 0;
+    }
+    return price;
+}
+
 void ShelveManager::on_destroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
@@ -86,6 +110,15 @@ GameObject* ShelveManager::prize(int number) const {
     const auto i = static_cast<std::size_t>(number - 1);
     if (number < 1 || i >= _ShelveBunny.size()) return nullptr;
     return _ShelveBunny[i].get();
+}
+
+int ShelveManager::price(int number) const {
+    const auto i = static_cast<std::size_t>(number - 1);
+    return number >= 1 && i < _BunnyPrice.size() ? _BunnyPrice[i] : 0;
+}
+
+int ShelveManager::sale_pay(int number) const {
+    return std::max(price(number) - kSaleCoins, 0);
 }
 
 int ShelveManager::held(int number) const {
@@ -112,36 +145,60 @@ void ShelveManager::SetBunnyValue() {
 
 void ShelveManager::AddBunnyToShelve(int bunnyNum) {
     GameObject* p = prize(bunnyNum);
-    if (!p) return;
+    if (!p) {
+        SNACK_TRACE("shelf: no prize " << bunnyNum << " to add; nothing changes");
+        return;
+    }
     const std::string key = keys::object_key(p->name());
     coins::change(key.c_str(), 1);
     SetBunnyValue();
 }
 
+// The prize and its price change hands in one step: the count drops and both balances are
+// saved at once, so leaving the scene while the coins fly loses nothing. The flying coins and
+// the count-up only show what was paid.
 void ShelveManager::GetBunnyFromShelve(int bunnyIndex) {
     GameObject* p = prize(bunnyIndex);
-    if (p && held(bunnyIndex) > 0) {
-        const std::string key = keys::object_key(p->name());
-        coins::change(key.c_str(), -1);
-        start_routine(sale(bunnyIndex));
+    if (!p) {
+        SNACK_TRACE("shelf: no prize " << bunnyIndex << " to sell; nothing changes");
+    } else if (held(bunnyIndex) > 0) {
+        const int pay = sale_pay(bunnyIndex);
+        ShopManager* shop = ShopManager::Instance.get();
+        if (pay > 0 && toy_coins::balance() > toy_coins::kCountUpCap) {
+            // The toy balance takes no more: the child keeps the prize rather than lose it.
+            SNACK_TRACE("shelf: the toy balance is full; prize " << bunnyIndex << " stays");
+        } else {
+            const std::string key = keys::object_key(p->name());
+            coins::change(key.c_str(), -1);
+            if (CoinHandler* wallet = CoinHandler::Instance.get())
+                wallet->AddSimpleCoin(kSaleCoins);
+            else
+                coins::change(keys::TotalCoin, kSaleCoins);
+            if (shop)
+                shop->AddCoinEffect(pay);
+            else
+                coins::change(keys::Coins, pay);
+            start_routine(sale(bunnyIndex));
+        }
     }
     SetBunnyValue();
 }
 
 engine::Routine ShelveManager::sale(int number) {
+    GameObject* p = prize(number);
+    if (!p) co_return;
+    const engine::Vec3 from = p->transform().position();
+    GameObject* bar = engine::runtime().find("ToyCoinBar");
+    const engine::Vec3 to = bar ? bar->transform().position() : from + engine::Vec3{0, 3, 0};
     for (int i = 0; i < kSaleCoins; ++i) {
-        CoinHandler* wallet = CoinHandler::Instance.get();
-        GameObject* p = prize(number);
-        if (wallet && p)
-            wallet->InstantiateCoin(p->transform());
-        else
-            coins::change(keys::TotalCoin, 1);
+        GameObject& coin = engine::runtime().create_object("SaleCoin");
+        coin.transform().set_position({from.x, from.y, -2});
+        coin.transform().set_local_scale({0.6f, 0.6f, 1});
+        coin.add_component<engine::SpriteRenderer>("toy_coin").sorting_order = kSaleCoinOrder;
+        engine::tween::move(coin, engine::Vec3{to.x, to.y, -2}, 0.6f).ease(engine::Ease::InQuad);
+        engine::runtime().destroy(coin, 0.65);
         co_await engine::wait(0.1);
     }
-    const auto i = static_cast<std::size_t>(number - 1);
-    const int price = i < _BunnyPrice.size() ? _BunnyPrice[i] : 0;
-    if (ShopManager* shop = ShopManager::Instance.get())
-        if (price > kSaleCoins) shop->AddCoinEffect(price - kSaleCoins);
 }
 
 // ---------------------------------------------------------------- the pop-up
@@ -157,6 +214,8 @@ void ShelveManager::OpenShop() {
         engine::tween::scale(*_ShelfObj, engine::Vec3{1, 1, 1}, 0.5f).ease(engine::Ease::OutBounce);
     }
     sound("PopupShow");
+    for (const Obj& o : _HideWhileOpen)
+        if (o) o->set_active(false);
     engine::PrefStore& prefs = engine::runtime().prefs();
     if (prefs.get_int(keys::StartToturial) == 0) {
         prefs.set_int(keys::StartToturial, 1);
@@ -179,6 +238,9 @@ engine::Routine ShelveManager::close() {
     co_await engine::wait(0.5);
     // Opened again meanwhile: it stays.
     if (_ShelfObj && !open_) _ShelfObj->set_active(false);
+    if (!open_)
+        for (const Obj& o : _HideWhileOpen)
+            if (o) o->set_active(true);
     sound("PopupHide");
 }
 

@@ -23,8 +23,11 @@ class ShelveManager : public engine::Component {
     std::vector<int> _BunnyPrice;
     Obj _ShelfObj;
     std::vector<Obj> _DisableBtn;
+    // Overlay parts the open shelf would sit under: hidden while it is open.
+    std::vector<Obj> _HideWhileOpen;
 
-    static constexpr int kSaleCoins = 5;
+    static constexpr int kSaleCoins = 5;  // kitchen coins a sale pays besides its toy coins
+    static constexpr int kSaleCoinOrder = 120;
 
     void start() override;
     void on_destroy() override;
@@ -39,6 +42,9 @@ class ShelveManager : public engine::Component {
 
     // The held count of prize `number` (1 .. 10); 0 out of range.
     int held(int number) const;
+    // The price of prize `number` as parsed, and what selling it pays in toy coins.
+    int price(int number) const;
+    int sale_pay(int number) const;
     bool open() const { return open_; }
     const std::vector<bool>& _CheckWhichBtnEnble() const { return freeze_.recorded(); }
 
@@ -48,6 +54,7 @@ class ShelveManager : public engine::Component {
     engine::Routine close();
     engine::Routine sale(int number);
     engine::GameObject* prize(int number) const;
+    int parse_price(std::size_t i) const;
     std::vector<ControlFreeze::Control> controls() const;
     ControlFreeze freeze_;
     bool open_ = false;

@@ -21,6 +21,7 @@
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/start/LoadingScene.h"
 #include "game/toys/claw/ClawTrigger.h"
+#include "game/toys/loading/LoadingManager.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,7 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(Packing_script::car_no),
     start_value(RateUs::counter),
     start_value(ClawTrigger::StartTrigger),
+    start_value(LoadingManager::_SceneNumber),
     start_value(GameManager::IsEndless),
     start_value(SmoothFollow2D::isGameOver),
     start_value(SmoothFollow2D::isStart),

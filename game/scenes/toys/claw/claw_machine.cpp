@@ -111,24 +111,6 @@ void register_gift_templates(int machine) {
     }
 }
 
-Prefab play_coin() {
-    return {"PlayCoin", [](Scene& s) -> GameObject& {
-                GameObject& coin = s.create("PlayCoin");
-                GameObject& face = kit::sprite(s, {.name = "PlayCoinFace",
-                                                   .sprite = "toy_coin",
-                                                   .parent = &coin.transform(),
-                                                   .order = 74});
-                face.add_component<BoxCollider>().size = {1.2f, 1.2f, 1};
-                GameObject& hand = kit::sprite(s, {.name = "PlayCoinHand",
-                                                   .sprite = "hint_hand",
-                                                   .parent = &coin.transform(),
-                                                   .at = {0.4f, -0.6f, -1},
-                                                   .order = 76});
-                hand.set_active(false);
-                return coin;
-            }};
-}
-
 // The claw: the carriage on its rail, the head, the two arms and the grab zone between them.
 struct Claw {
     GameObject* carriage;
@@ -214,6 +196,65 @@ MoveShop move_shop(Scene& s, Transform& canvas, GameObject& manager, const ShopD
     shop.set_active(false);
     shop.transform().set_local_scale({0, 0, 1});
     return {&shop, &panel};
+}
+
+// The coin jar: what a hundred toy coins would buy, which is not on sale yet, so it takes
+// nothing; with fewer coins the panel says so. Each has its close button.
+void coin_popup(Scene& s, Transform& canvas, ShopManager& shop, std::vector<GameObject*> frozen) {
+    GameObject& pop = kit::element(s, canvas, {.name = "CoinPopUp", .size = {1280, 720}});
+    kit::layer(s, pop.transform(), {.name = "CoinPopUpDim", .sprite = "dim"});
+    Transform& panel =
+        kit::titled_panel(s, pop.transform(), {.name = "CoinPopUpPanel", .title = "Coin jar"});
+    kit::sound(s, {.clip = "Vo_Coins_For_A_Toy", .on = &pop, .on_activation = true});
+    kit::image(s, panel,
+               {.name = "CoinPopUpCoin", .sprite = "toy_coin", .at = {-70, 70}, .size = {90, 90}});
+    kit::text(s, panel,
+              {.name = "CoinPopUpPrice",
+               .text = "100",
+               .at = {50, 70},
+               .size = {160, 80},
+               .font_size = 60});
+    kit::text(s, panel,
+              {.name = "CoinPopUpSoon",
+               .text = "A big toy, coming soon",
+               .at = {0, -10},
+               .size = {500, 56},
+               .font_size = 34});
+    kit::button(s, panel,
+                {.name = "CoinPopUpBuy",
+                 .sprite = "button_yes",
+                 .at = {-110, -120},
+                 .size = {130, 130},
+                 .target = &shop.game_object(),
+                 .call = "OnClickBuyWithCoinBtn"});
+    kit::button(s, panel,
+                {.name = "CoinPopUpClose",
+                 .sprite = "button_no",
+                 .at = {110, -120},
+                 .size = {130, 130},
+                 .target = &shop.game_object(),
+                 .call = "CloseCoinPopUp"});
+    pop.set_active(false);
+
+    GameObject& low = kit::element(s, canvas, {.name = "ShopPanel", .size = {1280, 720}});
+    kit::layer(s, low.transform(), {.name = "ShopPanelDim", .sprite = "dim"});
+    Transform& low_panel = kit::titled_panel(s, low.transform(),
+                                             {.name = "ShopPanelBox", .title = "More coins first"});
+    kit::sound(s, {.clip = "Vo_Coins_For_A_Toy", .on = &low, .on_activation = true});
+    kit::image(s, low_panel,
+               {.name = "ShopPanelCoin", .sprite = "toy_coin", .at = {0, 40}, .size = {120, 120}});
+    kit::button(s, low_panel,
+                {.name = "ShopPanelClose",
+                 .sprite = "button_no",
+                 .at = {0, -120},
+                 .size = {130, 130},
+                 .target = &shop.game_object(),
+                 .call = "CloseShopPanel"});
+    low.set_active(false);
+    shop._CoinPopUp = &pop;
+    shop._ShopPanel = &low;
+    for (GameObject* o : frozen)
+        shop._Buttons.emplace_back(o);
 }
 
 // A big button on a shop with its caption.
@@ -411,7 +452,7 @@ void build_machine(Scene& s, const Machine& m) {
                 {.name = "CoinTray", .sprite = "coin_tray", .at = {8.85f, -0.45f, 0}, .order = 15});
     GameObject& cash_obj = s.create("GameStartCash");
     auto& cash = cash_obj.add_component<GameStartCash>();
-    static const Prefab kCoin = play_coin();
+    static const Prefab kCoin = toys::play_coin();
     cash._CoinPrefeb = &kCoin;
     cash._CoinBar = &shop._CoinText->transform().parent()->game_object();
     const std::array<Vec2, 10> spots = coin_places();
@@ -505,7 +546,10 @@ void build_machine(Scene& s, const Machine& m) {
                   {.name = "ShufflePopUp", .title = "More shuffles!", .voice = "Vo_More_Shuffles"});
     Transform& shuffles_panel = *shuffles.panel;
     GameObject& shuffle_video =
-        shop_button(s, shuffles_panel, "ShuffleVideoBtn", "button_play", "Video", 0);
+        shop_button(s, shuffles_panel, "ShuffleVideoBtn", "button_play", "Video", 120);
+    GameObject& jar = shop_button(s, shuffles_panel, "CoinPopUpBtn", "button_coins", "100", -120);
+    part<Button>(jar).bind(shop.game_object(), "ShowCoinPopUp");
+    coin_popup(s, shops_canvas.transform(), shop, {&jar, &shuffle_video});
     part<Button>(shuffle_video).bind(shuffle_video, "CallRewardedAd");
     auto& shuffle_ad = shuffle_video.add_component<RewardedAdAdapter>();
     shuffle_ad.PlacementName = "ShuffleMoves";

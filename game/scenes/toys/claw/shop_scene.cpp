@@ -1,7 +1,9 @@
-// The toy shop "ShopScene": the prize shelves of the four machines (the three that are bought
-// wear a padlock until then), two toys locked behind kitchen coins or videos, the machine
-// shop where the claw machines are bought with toy coins, and the way to the machines.
-// The bunny shop front joins this room later on the right, where "BunnyShopFront" waits.
+// The toy shop "ShopScene": along the top the prize shelves of the four machines (the three
+// that are bought wear a padlock until then), two toys locked behind kitchen coins or videos,
+// the machine shop where the claw machines are bought with toy coins, and the tray the play
+// coins drop onto; below, the bunny shop front with its treats and ticket house, the big shop
+// and the play button that goes to the machines through the balloons.
+#include <iterator>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -16,9 +18,11 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/toys/claw/shop_front.h"
 #include "game/scenes/toys/claw/toy_parts.h"
 #include "game/services/RewardedAdAdapter.h"
 #include "game/shell/menus/LoadScene1.h"
+#include "game/toys/GameStartCash.h"
 #include "game/toys/MachineShop.h"
 
 namespace game {
@@ -33,10 +37,10 @@ struct ShelfPlace {
     Vec3 at;
     const char* lock;  // the padlock hidden once the machine is bought
 };
-const ShelfPlace kShelves[] = {{2, {-6.4f, 1.3f, 0}, "Lock1"},
-                               {3, {-4.2f, 1.3f, 0}, "Lock2"},
-                               {4, {-6.4f, -1.1f, 0}, "Lock3"},
-                               {5, {-4.2f, -1.1f, 0}, nullptr}};
+const ShelfPlace kShelves[] = {{2, {-7.1f, 1.45f, 0}, "Lock1"},
+                               {3, {-5.25f, 1.45f, 0}, "Lock2"},
+                               {4, {-3.4f, 1.45f, 0}, "Lock3"},
+                               {5, {-1.55f, 1.45f, 0}, nullptr}};
 
 // The locked toys: each opens a toy room, by kitchen coins or by watching videos.
 struct Toy {
@@ -48,8 +52,13 @@ struct Toy {
     int price;
 };
 const Toy kToys[] = {
-    {"Lock_Spinner", "finger_spinner", "Finger_Spinner", {-1.3f, 1.3f, 0}, false, 30},
-    {"Lock_Sparkles", "effect_heart", "Effects_Showcase", {-1.3f, -1.1f, 0}, true, 0}};
+    {"Lock_Spinner", "finger_spinner", "Finger_Spinner", {0.45f, 1.45f, 0}, false, 30},
+    {"Lock_Sparkles", "effect_heart", "Effects_Showcase", {2.5f, 1.45f, 0}, true, 0}};
+
+// The play coins' tray under the toy coin bar, and its drop places, clear of every control.
+constexpr Vec3 kTrayAt{7.55f, 1.35f, 0};
+const Vec2 kCoinPlaces[] = {{7.2f, 2.0f},  {7.9f, 2.0f}, {7.2f, 1.35f},
+                            {7.9f, 1.35f}, {7.2f, 0.7f}, {7.9f, 0.7f}};
 
 // The machines of the shop, with their prices in toy coins.
 struct ForSale {
@@ -136,14 +145,14 @@ void build_shop_scene(Scene& s) {
     kit::background(s, {.sprite = "hub_background"});
     add_coin_bar(s);
     // Under the kitchen coin bar, which the locked toys are paid from.
-    toys::toy_coin_bar(s, {.at = {6.9f, 3.2f, 0}});
+    ShopManager& toy_shop = toys::toy_coin_bar(s, {.at = {6.9f, 3.2f, 0}});
 
     // The shelves; the first one brings the pop-up sounds.
     std::vector<toys::Shelf> shelves;
     for (const ShelfPlace& p : kShelves) {
         toys::Shelf shelf = toys::prize_shelf(s, {.machine = p.machine,
                                                   .button_at = p.at,
-                                                  .popup_at = {-2.3f, 0, 0},
+                                                  .popup_at = {-1.0f, 0, 0},
                                                   .suffix = std::to_string(p.machine),
                                                   .sounds = shelves.empty()});
         kit::sprite(s, {.name = "ShelfGift" + std::to_string(p.machine),
@@ -185,19 +194,24 @@ void build_shop_scene(Scene& s) {
     GameObject& open = kit::button(s, ui,
                                    {.name = "MachineShopBtn",
                                     .sprite = "machine_shop_button",
-                                    .at = {330, 70},
-                                    .size = {220, 220},
+                                    .at = {340, 115},
+                                    .size = {150, 150},
                                     .target = &shop_obj,
                                     .call = "OpenMachineShop"});
     kit::label(s, ui,
                {.name = "MachineShopLabel",
                 .text = "Machines",
-                .at = {330, -70},
-                .size = {320, 56},
-                .font_size = 40});
-    GameObject& play = kit::scene_button(
-        s, ui, {.name = "PlayBtn", .sprite = "button_play", .at = {330, -190}, .size = {170, 170}},
-        "ClawMachineSelection");
+                .at = {340, 18},
+                .size = {220, 44},
+                .font_size = 32});
+    GameObject& home = kit::back_button(s, ui, "Home_Btn", "Mini_Games");
+    BunnyShopScene& front =
+        toys::bunny_shop_front(s, {.ui = &ui, .popups = &popups.transform(), .home = &home});
+    GameObject& play = *front._PlayBtn;
+    // An open shelf hides the street it would sit under.
+    for (toys::Shelf& shelf : shelves)
+        shelf.manager->_HideWhileOpen.emplace_back(
+            &front._StopScrolling->transform().parent()->game_object());
     GameObject& menu = kit::image(s, popups.transform(),
                                   {.name = "MachinePopUp", .sprite = "panel", .size = {980, 560}});
     kit::sound(s, {.clip = "Vo_Pick_A_Machine", .on = &menu, .on_activation = true});
@@ -292,10 +306,24 @@ void build_shop_scene(Scene& s) {
     shop._CloseBtnForAskPopUp = {&menu_close};
     shop._ScrollContent = &row;
 
-    // The bunny shop front's place on the right, for the room's next part.
-    s.create("BunnyShopFront");
+    // The play coins, paid from the toy balance as the room opens.
+    kit::sprite(s, {.name = "CoinTray",
+                    .sprite = "coin_tray",
+                    .at = kTrayAt,
+                    .scale = {0.62f, 1.45f, 1},
+                    .order = 15});
+    GameObject& cash_obj = s.create("GameStartCash");
+    auto& cash = cash_obj.add_component<GameStartCash>();
+    static const Prefab kCoin = toys::play_coin();
+    cash._CoinPrefeb = &kCoin;
+    cash._CoinBar = &toy_shop._CoinText->transform().parent()->game_object();
+    for (std::size_t i = 0; i < std::size(kCoinPlaces); ++i) {
+        GameObject& p = s.create("CoinSpot" + std::to_string(i + 1));
+        p.transform().set_position({kCoinPlaces[i].x, kCoinPlaces[i].y, 0});
+        cash._GeneratePos.emplace_back(&p);
+    }
+    kit::sound(s, {.name = "DropCoinSnd", .clip = "Coin_Rain"});
 
-    GameObject& home = kit::back_button(s, ui, "Home_Btn", "Mini_Games");
     auto& key = s.create("Back_Key").add_component<Back_Key_Home>();
     key.Home_Button = &home;
     key.Home_Call = "LoadNextScene";

@@ -1,5 +1,6 @@
 #include "game/scenes/toys/claw/toy_parts.h"
 
+#include "engine/physics/physics3d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/scenes/kit/sound_kit.h"
@@ -20,6 +21,25 @@ int prize_price(int n) {
 
 std::string gift_sprite(int machine, int n) {
     return "gift_m" + std::to_string(machine) + "_" + std::to_string(n);
+}
+
+Prefab play_coin() {
+    return {"PlayCoin", [](Scene& s) -> GameObject& {
+                GameObject& coin = s.create("PlayCoin");
+                GameObject& face = kit::sprite(s, {.name = "PlayCoinFace",
+                                                   .sprite = "toy_coin",
+                                                   .parent = &coin.transform(),
+                                                   .order = 74});
+                face.add_component<BoxCollider>().size = {1.2f, 1.2f, 1};
+                GameObject& hand = kit::sprite(s, {.name = "PlayCoinHand",
+                                                   .sprite = "hint_hand",
+                                                   .parent = &coin.transform(),
+                                                   .at = {0.4f, -0.6f, -1},
+                                                   .order = 76});
+                kit::sound(s, {.clip = "Vo_Drag_A_Coin", .on = &hand, .on_activation = true});
+                hand.set_active(false);
+                return coin;
+            }};
 }
 
 ShopManager& toy_coin_bar(Scene& s, const CoinBarDef& d) {
@@ -111,7 +131,8 @@ Shelf prize_shelf(Scene& s, const ShelfDef& d) {
         const int col = (n - 1) % 5, row = (n - 1) / 5;
         const Vec3 at{-3.2f + 1.6f * static_cast<float>(col), row == 0 ? 1.05f : -1.2f, 0};
         GameObject& p = prize(s, popup.transform(), d.machine, n, at, d.order + 1);
-        kit::touch(p, {.item = n});
+        // A held prize is sold back by a tap on it.
+        kit::touch(p, {.target = &shelf.game_object(), .release = "GetBunnyFromShelve", .item = n});
         shelf._ShelveBunny.emplace_back(&p);
         Transform* price = p.transform().find("Labels/Price/PriceText");
         shelf._BunnyPriceTxt.emplace_back(price ? &price->game_object() : nullptr);
@@ -124,6 +145,13 @@ Shelf prize_shelf(Scene& s, const ShelfDef& d) {
                                         .order = d.order + 5});
     kit::touch(close, {.target = &shelf.game_object(), .release = "CloseShop"});
     kit::touch(button, {.target = &shelf.game_object(), .release = "OpenShop"});
+    // Selling is shown on the first prize and said as the shelf opens.
+    kit::hint(s, {.name = "SellHand" + d.suffix,
+                  .parent = &popup.transform(),
+                  .at = {-2.85f, 0.45f, 0},
+                  .order = d.order + 6,
+                  .shown = true});
+    kit::sound(s, {.clip = "Vo_Sell_A_Prize", .on = &popup, .on_activation = true});
     popup.set_active(false);
     if (d.sounds) {
         kit::sound(s, {.name = "PopupShow", .clip = "Popup_Show"});

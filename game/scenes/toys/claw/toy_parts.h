@@ -34,6 +34,10 @@ struct Shelf {
 // "PopupShow" and "PopupHide" sounds. The scene fills in the controls frozen while it is open.
 Shelf prize_shelf(engine::Scene& s, const ShelfDef& d);
 
+// A play coin: its face (child 0) with the 3D box it is picked up by, and the hint hand
+// (child 1) that shows and says to drag it.
+engine::Prefab play_coin();
+
 // The price of prize n (1 .. 10): the rarer gifts are worth more.
 int prize_price(int n);
 // The sprite of machine m's gift n.
