@@ -1,6 +1,8 @@
 // A small room for the game's adverts: a watch-a-video button that pays coins into the wallet
 // only for a finished video, a short-break button that dims the screen before an advert, the
 // timed advert with its countdown, and the no-internet notice.
+// A room for developers to check the runtime by, opened with --scene; no part of the toy
+// box. Home and the back key lead to the restaurant.
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/screen_parts.h"
@@ -52,6 +54,7 @@ void build_ads_showcase(Scene& s) {
 
     Transform& root = kit::canvas(s).transform();
     kit::showcase_title(s, root, {.text = "Watch & Win", .at = {0, 230}});
+    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene");
     kit::image(s, root, {.name = "VideoCoin", .sprite = "coin", .at = {0, 70}, .size = {140, 140}});
 
     CoinBar bar = add_coin_bar(s);

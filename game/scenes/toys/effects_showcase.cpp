@@ -1,5 +1,7 @@
 // A room of ornaments: every decorative effect running on its own bright drawing, with a
 // caption under each, and a row of bars and counters on the screen's lower edge.
+// A room for developers to check the runtime by, opened with --scene; no part of the toy
+// box. Home and the back key lead to the restaurant.
 #include <string>
 
 #include "engine/fx/particle_system.h"
@@ -163,6 +165,7 @@ void ui_exhibits(Scene& s) {
     kit::showcase_title(
         s, root,
         {.text = "Effects", .anchor = top, .at = {0, -40}, .size = {600, 60}, .font_size = 48});
+    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene");
 
     const Vec2 bottom{0.5f, 0};
     auto caption = [&](const std::string& name, const std::string& words, Vec2 at, float width) {

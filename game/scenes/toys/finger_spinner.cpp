@@ -67,8 +67,8 @@ void build_spinner_corner(Scene& s) {
     mgr.glPlIntLapsBeforeStopping = 5;
 
     engine::Transform& c = kit::canvas(s).transform();
-    // Back to the toy box.
-    kit::back_button(s, c, "Back_Btn", "Mini_Games");
+    // Back to the toy box, by the button or the back key.
+    kit::way_back(s, c, "Back_Btn", "Mini_Games");
     // Zoom in and out, top right.
     auto zoom = [&](const char* name, const char* sprite, float y, const char* call) {
         kit::button(s, c,
