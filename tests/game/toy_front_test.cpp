@@ -1,6 +1,7 @@
 // The balloon loading scene and the squishy ball on their real scenes: where each scene number
 // leads after the fourth bunny, the scene going on by itself when nobody pops, a balloon that
-// pops once, pops after the fourth loading nothing more, a popped bunny landing on the grass;
+// pops once, pops after the fourth loading nothing more, a popped bunny landing on the grass
+// (also one popped while still under it);
 // the squishy choice without a ball, the chosen ball carried into the playroom and gone after
 // it, and the spin button's toggle.
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/physics/physics3d.h"
+#include "engine/ui/button.h"
 #include "game/play/squishy/SquishSquash.h"
 #include "game/play/squishy/SquishyballScript.h"
 #include "game/play/squishy/playingsquishy.h"
@@ -109,8 +111,11 @@ TEST_F(Balloons, APoppedBunnyDropsOntoTheGrassAndBounces) {
     const float high = bunny.transform().position().y;
     tap(obj("Balloon_1"));
     EXPECT_EQ(manager()._CountBalon, 0) << "the bunny lets go a moment after the pop";
+    // The second bunny is still coming up from under the meadow when its balloon pops.
+    GameObject& low = obj("BunnyBaloon2");
+    pop(2, 2);
     run(0.2);
-    EXPECT_EQ(manager()._CountBalon, 1);
+    EXPECT_EQ(manager()._CountBalon, 2);
     EXPECT_FALSE(obj("Hand").active_self());
     auto* body = bunny.get_component<Rigidbody>();
     ASSERT_NE(body, nullptr);
@@ -124,6 +129,7 @@ TEST_F(Balloons, APoppedBunnyDropsOntoTheGrassAndBounces) {
     const float landed = bunny.transform().position().y;
     EXPECT_LT(landed, high);
     EXPECT_GT(landed, -5.0f) << "it rests on the grass, inside the view";
+    EXPECT_NEAR(low.transform().position().y, landed, 0.1f) << "the low one hops up onto it";
 }
 
 // ---------------------------------------------------------------- the squishy ball

@@ -7,6 +7,7 @@
 
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/physics3d.h"
 #include "engine/tween/fluent.h"
 #include "game/scenes/kit/scene_registry.h"
@@ -48,6 +49,9 @@ const std::array<BunnyLane, 6> kBunnies = {{{-4.6f, -7.0f, 0},
                                             {6.7f, -18.0f, 0}}};
 constexpr float kBunnyTop = 8.0f;     // above the sky's upper edge: the bunny has gone
 constexpr float kBunnySpeed = 1.35f;  // units a second: slow enough for small hands
+
+// Where the bunnies land: the meadow's lower edge, so a bunny stands on the grass in view.
+constexpr float kGrassTop = -4.95f;
 
 // The bar along the top: its track, the start and end markers, and the runner.
 constexpr float kBarY = 3.95f, kBarHalf = 3.7f;
@@ -92,22 +96,23 @@ AnimationClip swing() {
     return c;
 }
 
-// A bunny hanging from its balloon: the balloon (the tap target) with its picture and pop,
-// the bunny picture swinging under it; it rises until popped.
+// A bunny hanging from its balloon: the balloon's holder with the balloon picture (the tap
+// target) and its pop, the bunny picture swinging under it; it rises until popped.
 GameObject& bunny(Scene& s, GameObject& manager, int n, const BunnyLane& lane) {
     const std::string id = std::to_string(n);
     GameObject& root = s.create("BunnyBaloon" + id);
     root.transform().set_position({lane.x, lane.start_y, 0});
-    GameObject& balloon = s.create("Balloon_" + id, &root.transform());
-    balloon.transform().set_local_position({0, 0.75f, 0});
-    auto& box = balloon.add_component<BoxCollider2D>();
-    box.set_size(kBalloonBox);
-    kit::touch(balloon, {.target = &manager, .press = "OnClickBunnyBaloon", .item = n});
-    GameObject& picture = kit::sprite(s, {.name = "BalloonPic_" + id,
+    GameObject& holder = s.create("BalloonHolder_" + id, &root.transform());
+    holder.transform().set_local_position({0, 0.75f, 0});
+    // The picture is the tap target, so it sorts in front of the plain balloons it passes.
+    GameObject& balloon = kit::sprite(s, {.name = "Balloon_" + id,
                                           .sprite = kBalloonSprites[std::size_t(lane.balloon)],
-                                          .parent = &balloon.transform(),
+                                          .parent = &holder.transform(),
+                                          .box = kBalloonBox,
                                           .order = kBunnyOrder});
-    pop_effect(s, picture.transform(), "BalloonPop_" + id);
+    part<BoxCollider2D>(balloon).set_offset({0, 0.3f});
+    kit::touch(balloon, {.target = &manager, .press = "OnClickBunnyBaloon", .item = n});
+    pop_effect(s, balloon.transform(), "BalloonPop_" + id);
     GameObject& pet = kit::sprite(s, {.name = "Bunny_" + id,
                                       .sprite = "balloon_bunny",
                                       .parent = &root.transform(),
@@ -128,10 +133,11 @@ void build_loading(Scene& s) {
 
     // The meadow the bunnies land on.
     GameObject& ground = s.create("Ground");
-    ground.transform().set_position({0, -4.9f, 0});
+    ground.transform().set_position({0, kGrassTop - 1, 0});
     auto& floor = ground.add_component<BoxCollider>();
-    floor.size = {20, 0.8f, 2};
+    floor.size = {20, 2, 2};
     floor.material.bounciness = 0.5f;
+    manager._LandingY = kGrassTop;
 
     GameObject& places = s.create("SapwnPosition");
     for (int i = 0; i < kSpawnPlaces; ++i) {
@@ -170,7 +176,7 @@ void build_loading(Scene& s) {
                                          .order = 60,
                                          .shown = false});
     kit::sound(s, {.clip = "Vo_Well_Done", .on = &praise, .on_activation = true});
-    praise.set_active(false);
+    manager._Praise = &praise;
     tween::scale(praise, Vec3{1.3f, 1.3f, 1}, 0.6f).ease(Ease::OutBack).loops(-1, LoopType::Yoyo);
 
     kit::sound(s, {.name = "PopSnd", .clip = "Balloon_Pop"});

@@ -22,9 +22,11 @@ constexpr Vec3 kSpinSpotAt{2.4f, 0.6f, 0};
 
 // The spinning balls, one kind per ball of the choice scene.
 void register_spinning_balls() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     for (int n = 1; n <= playingsquishy::kKinds; ++n) {
         const std::string path = playingsquishy::template_for(n);
-        if (Resources::load(path)) continue;
         Resources::add(path, {"SquishyBall_" + std::to_string(n), [n](Scene& s) -> GameObject& {
                                   GameObject& b =
                                       kit::sprite(s, {.name = "SquishyBall_" + std::to_string(n),

@@ -9,7 +9,7 @@
 namespace game {
 
 void BaloonEffect::start() {
-    auto* picture = get_component<engine::SpriteRenderer>();
+    auto* picture = game_object().get_component<engine::SpriteRenderer>();
     if (picture && !_baloonSprt.empty())
         picture->sprite = _baloonSprt[static_cast<std::size_t>(
             engine::random().range(0, static_cast<int>(_baloonSprt.size())))];
@@ -23,8 +23,9 @@ void BaloonEffect::start() {
 void BaloonEffect::OnClickBaloon() {
     if (popped_) return;
     popped_ = true;
-    if (auto* picture = get_component<engine::SpriteRenderer>()) picture->set_enabled(false);
-    if (auto* box = get_component<engine::BoxCollider2D>()) box->set_enabled(false);
+    if (auto* picture = game_object().get_component<engine::SpriteRenderer>())
+        picture->set_enabled(false);
+    if (auto* box = game_object().get_component<engine::BoxCollider2D>()) box->set_enabled(false);
     if (engine::Transform* fx = transform().child(0))
         if (auto* p = fx->game_object().get_component<engine::ParticleSystem>()) p->play();
     if (engine::GameObject* snd = engine::find("PopSnd"))

@@ -102,15 +102,12 @@ engine::Routine LoadingManager::pop(int index) {
     Obj bunny = _Bunnies[static_cast<std::size_t>(index - 1)];
     if (GameObject* hand = engine::find("Hand")) hand->set_active(false);
     engine::Transform& t = bunny->transform();
-    if (engine::Transform* balloon = t.child(0)) {
-        if (engine::Transform* picture = balloon->child(0)) {
-            if (auto* s = picture->game_object().get_component<engine::SpriteRenderer>())
-                s->set_enabled(false);
-            if (engine::Transform* fx = picture->child(0))
-                if (auto* p = fx->game_object().get_component<engine::ParticleSystem>()) p->play();
-        }
-        if (auto* box = balloon->game_object().get_component<engine::BoxCollider2D>())
-            engine::destroy(box);
+    if (engine::Transform* picture = t.child(0) ? t.child(0)->child(0) : nullptr) {
+        GameObject& balloon = picture->game_object();
+        if (auto* s = balloon.get_component<engine::SpriteRenderer>()) s->set_enabled(false);
+        if (engine::Transform* fx = picture->child(0))
+            if (auto* p = fx->game_object().get_component<engine::ParticleSystem>()) p->play();
+        if (auto* box = balloon.get_component<engine::BoxCollider2D>()) engine::destroy(box);
     }
     if (engine::Transform* picture = t.child(1))
         if (auto* a = picture->game_object().get_component<engine::Animator>())
@@ -129,12 +126,18 @@ engine::Routine LoadingManager::pop(int index) {
     box.size = {1.1f, 1.3f, 1};
     if (engine::Transform* picture = t.child(1)) box.center = picture->local_position();
     box.material = _BouncyEffect;
+    const float bottom = t.position().y + box.center.y - box.size.y / 2;
+    if (bottom < _LandingY) {
+        engine::Vec3 at = t.position();
+        at.y += _LandingY - bottom + 0.05f;
+        t.set_position(at);
+    }
     auto& body = bunny->add_component<engine::Rigidbody>();
     body.freeze_rotation = true;
     if (_CountBalon != kBunniesToGo) co_return;
     // Only the fourth leads on; later pops count but load nothing more.
     fourth_ = true;
-    if (GameObject* praise = engine::find("Praise")) praise->set_active(true);
+    if (_Praise) _Praise->set_active(true);
     co_await engine::wait(kPraiseSeconds);
     SceneLoader();
 }

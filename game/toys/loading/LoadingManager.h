@@ -25,13 +25,17 @@ class LoadingManager : public engine::Component {
     std::vector<Obj> _SapwnPosition;  // children of one parent; at least ten
     int _HowManySpawnBaloon = 10;
     std::vector<int> _RandomArray{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    // Each bunny: child 0 the balloon (its box is the tap target; its child 0 the balloon
-    // picture, whose child 0 is the pop effect), child 1 the bunny picture with its swing.
+    // Each bunny: child 0 the balloon's holder, whose child 0 is the balloon picture (its box
+    // the tap target, its child 0 the pop effect); child 1 the bunny picture with its swing.
     std::vector<Obj> _Bunnies;
     engine::PhysicMaterial _BouncyEffect{.bounciness = 0.6f};
     Obj _FillBar;
     std::vector<Obj> _StartEndPos;  // the bar's start and end markers
     int _CountBalon = 0;            // bunnies popped so far
+    Obj _Praise;                    // shown, with its cheer, after the fourth bunny
+    // The top of the grass the bunnies land on. A bunny let go while still lower (popped as
+    // it came up from under the meadow) hops up onto it first instead of falling through.
+    float _LandingY = -5.0f;
 
     static constexpr int kBunniesToGo = 4;
     // How long the scene waits, without a pop, before it goes on by itself.
