@@ -105,8 +105,9 @@ void banner(engine::Scene& s, Transform& ui, const char* title) {
 
 void build_selection(engine::Scene& s) {
     kit::camera(s, {.background = {0.45f, 0.74f, 0.96f, 1}});
-    kit::sprite(s, {.name = "Star Left", .sprite = "star", .at = {-6.6f, 2.6f, 0}});
-    kit::sprite(s, {.name = "Star Right", .sprite = "star", .at = {6.6f, 2.6f, 0}});
+    // Between the title and the corner buttons, clear of both.
+    kit::sprite(s, {.name = "Star Left", .sprite = "star", .at = {-5.6f, 3.0f, 0}});
+    kit::sprite(s, {.name = "Star Right", .sprite = "star", .at = {5.6f, 3.0f, 0}});
     kit::sprite(s, {.name = "Coin Left", .sprite = "coin", .at = {-5.4f, 1.6f, 0}});
     kit::sprite(s, {.name = "Coin Right", .sprite = "coin", .at = {5.4f, 1.6f, 0}});
 
