@@ -1,9 +1,9 @@
 // The balloon loading scene and the squishy ball on their real scenes: where each scene number
 // leads after the fourth bunny, the scene going on by itself when nobody pops, a balloon that
 // pops once, pops after the fourth loading nothing more, a popped bunny landing on the grass
-// (also one popped while still under it);
-// the squishy choice without a ball, the chosen ball carried into the playroom and gone after
-// it, and the spin button's toggle.
+// (also one popped while still under it), the machine menu sending an open machine through
+// the balloons; the squishy choice without a ball, the chosen ball carried into the playroom and
+// gone after it, and the spin button's toggle.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game/scenes/kit/build_list.h"
 #include "game/shell/session/fresh_start.h"
 #include "game/shell/session/saved_keys.h"
+#include "game/toys/ClawMachineSelection.h"
 #include "game/toys/loading/LoadingManager.h"
 #include "tests/game/finger.h"
 
@@ -130,6 +131,30 @@ TEST_F(Balloons, APoppedBunnyDropsOntoTheGrassAndBounces) {
     EXPECT_LT(landed, high);
     EXPECT_GT(landed, -5.0f) << "it rests on the grass, inside the view";
     EXPECT_NEAR(low.transform().position().y, landed, 0.1f) << "the low one hops up onto it";
+}
+
+struct Press {
+    int machine;
+    bool bought;  // the machine's key is 1
+    const char* scene;
+    int number;  // the scene number the balloons read afterwards
+};
+
+TEST_F(ToyScenes, AnOpenMachineIsReachedThroughTheBalloonsALockedOneInTheShop) {
+    const Press cases[] = {{5, false, "LoadingScene", 5},
+                           {3, true, "LoadingScene", 3},
+                           {2, false, "ShopScene", 1},
+                           {9, false, "ClawMachineSelection", 1}};
+    for (const Press& c : cases) {
+        start_statics_fresh();
+        e.prefs().set_int(keys::GiftMachine, c.bought ? 1 : 0);
+        e.start("ClawMachineSelection");
+        run(0.1);
+        e.find_object_of_type<ClawMachineSelection>()->OnClickMachine(c.machine);
+        run(0.1);
+        EXPECT_EQ(scene(), c.scene) << "machine " << c.machine;
+        EXPECT_EQ(LoadingManager::_SceneNumber, c.number) << "machine " << c.machine;
+    }
 }
 
 // ---------------------------------------------------------------- the squishy ball
