@@ -3,7 +3,9 @@
 // balloons. Home (or the back key) goes back to the restaurant.
 #include <string>
 
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/sound_kit.h"
@@ -68,6 +70,10 @@ void build_mini_games(Scene& s) {
                                            .at = {kFirstX + 80, kCardY - 70},
                                            .size = {110, 110}});
     kit::part<engine::Image>(hand).raycast_target = false;
+    engine::tween::anchor_pos(kit::part<engine::RectTransform>(hand), {kFirstX + 80, kCardY - 40},
+                              0.45f)
+        .ease(engine::Ease::InOutSine)
+        .loops(-1, engine::LoopType::Yoyo);
     kit::sound(s, {.name = "Vo_Pick_A_Toy", .clip = "Vo_Pick_A_Toy"}).play_on_awake = true;
     kit::way_back(s, ui, "Home_Btn", "0_0_Main_Scene");
 }

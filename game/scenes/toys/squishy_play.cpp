@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physics/collider2d.h"
+#include "engine/tween/ui_tweens.h"
 #include "game/play/squishy/SquishSquash.h"
 #include "game/play/squishy/playingsquishy.h"
 #include "game/scenes/kit/scene_registry.h"
@@ -76,6 +77,9 @@ void build_squishy_play(Scene& s) {
                                    .at = {-330, 120},
                                    .size = {110, 110}});
     kit::part<Image>(hand).raycast_target = false;
+    tween::anchor_pos(kit::part<RectTransform>(hand), {-300, 120}, 0.45f)
+        .ease(Ease::InOutSine)
+        .loops(-1, LoopType::Yoyo);
     Ref<GameObject> pointing = &hand;
     kit::part<Button>(spin).add_listener([pointing] {
         if (pointing) pointing->set_active(false);
