@@ -9,6 +9,10 @@
 namespace engine {
 namespace {
 
+// How far two boxes may overlap and still count as only touching (rounding of a resting
+// body's position).
+constexpr float kTouching = 1e-4f;
+
 float& at(Vec3& v, int axis) {
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
@@ -189,7 +193,9 @@ void Physics3D::move_body(Rigidbody& rb, std::vector<Entry>& all, float dt, std:
                 at(before.min, axis) -= s;
                 at(before.max, axis) -= s;
                 Bounds3D now{own.box.min + shift, own.box.max + shift};
-                if (!now.overlaps(obs.box) || before.overlaps(obs.box)) continue;
+                // A body resting on a box touches it to within rounding; that counts as
+                // outside, or the next step would let it sink through.
+                if (!now.overlaps(obs.box) || before.overlaps(obs.box, -kTouching)) continue;
                 float push = s > 0 ? at(obs.box.min, axis) - at(now.max, axis)
                                    : at(obs.box.max, axis) - at(now.min, axis);
                 at(shift, axis) += push;

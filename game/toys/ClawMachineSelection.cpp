@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/shell/session/saved_keys.h"
+#include "game/toys/loading/LoadingManager.h"
 
 namespace game {
 
@@ -20,8 +21,13 @@ void ClawMachineSelection::OnClickMachine(int index) {
         SNACK_TRACE("machine menu: no machine " << index);
         return;
     }
-    engine::runtime().load_scene(locked(index) ? std::string("ShopScene")
-                                               : "Machine" + std::to_string(index));
+    if (locked(index)) {
+        engine::runtime().load_scene("ShopScene");
+        return;
+    }
+    // An open machine is reached through the balloons, which read the number on their way.
+    LoadingManager::_SceneNumber = index;
+    engine::runtime().load_scene("LoadingScene");
 }
 
 }  // namespace game

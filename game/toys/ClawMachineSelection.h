@@ -1,6 +1,6 @@
 #pragma once
-// The claw machines' menu: an open machine is played at once; a locked one leads to the
-// machine shop, where it is bought.
+// The claw machines' menu: an open machine is played after the balloon loading scene; a
+// locked one leads to the machine shop, where it is bought.
 
 #include "engine/core/engine.h"
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/physics_pointer.h"
 #include "engine/render/camera.h"
 #include "physics_test_util.h"
@@ -34,6 +37,29 @@ TEST_F(Physics3DTest, BouncyBodyFallsBouncesAndComesToRest) {
     EXPECT_NEAR(bunny.transform().position().y, 0.5f, 1e-3f);  // settled
     EXPECT_EQ(rb.velocity.y, 0);
     EXPECT_GE(ears.collision_enters, 1);
+}
+
+TEST_F(Physics3DTest, BodiesRestingOnAFloorAtAnUnevenHeightStayOnIt) {
+    // Heights that do not add up exactly in floats: each body settles within rounding of the
+    // floor's top, and must not sink through it on a later step, whatever height it fell from.
+    GameObject& floor = make("floor", {0, -5.95f, 0});
+    floor.add_component<BoxCollider>().size = {200, 2, 2};
+    std::vector<GameObject*> bunnies;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& b =
+            make("bunny" + std::to_string(i),
+                 {2.0f * static_cast<float>(i), -1.0f - 0.0473f * static_cast<float>(i), 0});
+        auto& col = b.add_component<BoxCollider>();
+        col.size = {1.1f, 1.3f, 1};
+        col.center = {0, -0.95f, 0};
+        col.material.bounciness = 0.6f;
+        b.add_component<Rigidbody>().freeze_rotation = true;
+        bunnies.push_back(&b);
+    }
+    for (int i = 0; i < 500; ++i)
+        e.frame(Time::kFixedStep);
+    for (GameObject* b : bunnies)
+        EXPECT_NEAR(b->transform().position().y, -3.35f, 1e-3f) << b->name();
 }
 
 TEST_F(Physics3DTest, TriggerNeedsABodyAndFiresOncePerVisit) {

@@ -1,5 +1,6 @@
 #include "game/scenes/kit/screen_parts.h"
 
+#include "game/kitchen/drink/Back_Key_Home.h"
 #include "game/scenes/kit/world.h"
 #include "game/shell/menus/Home_Btn.h"
 #include "game/shell/menus/LoadScene1.h"
@@ -35,6 +36,15 @@ GameObject& home_button(Scene& s, Transform& parent, const HomeDef& d) {
 GameObject& back_button(Scene& s, Transform& parent, const std::string& name,
                         const std::string& scene, const HomeDef& d) {
     return scene_button(s, parent, home_picture(name, d), scene);
+}
+
+GameObject& way_back(Scene& s, Transform& parent, const std::string& name, const std::string& scene,
+                     const HomeDef& d) {
+    GameObject& home = back_button(s, parent, name, scene, d);
+    auto& key = s.create(name + "_Key").add_component<Back_Key_Home>();
+    key.Home_Button = &home;
+    key.Home_Call = "LoadNextScene";
+    return home;
 }
 
 Transform& titled_panel(Scene& s, Transform& parent, const PanelDef& d) {

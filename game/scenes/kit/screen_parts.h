@@ -32,6 +32,10 @@ engine::GameObject& back_button(engine::Scene& s, engine::Transform& parent,
                                 const std::string& name, const std::string& scene,
                                 const HomeDef& d = {});
 
+// A toy room's way back to `scene`: the home button `name` and the back key that presses it.
+engine::GameObject& way_back(engine::Scene& s, engine::Transform& parent, const std::string& name,
+                             const std::string& scene, const HomeDef& d = {});
+
 struct PanelDef {
     std::string name{};  // the panel is "NAME_Box", its title "NAME_Title"
     std::string title{};

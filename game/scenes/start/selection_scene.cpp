@@ -2,12 +2,15 @@
 // off a sound and most a burst of the kitchen's celebrations, so the child can play with them;
 // the corners lead home to the hub or on to the toys.
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/audio/audio_source.h"
+#include "game/kitchen/drink/Back_Key_Home.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/shell/menus/LoadScene1.h"
 #include "game/shell/sound/UiBgSound_Controll.h"
 
 namespace {
@@ -71,7 +74,8 @@ struct Exit {
 const Exit kExits[] = {{"Home", {0, 1}, {90, -180}, "button_home", "0_0_Main_Scene"},
                        {"Toys", {1, 1}, {-90, -180}, "button_next", "Mini_Games"}};
 
-void leave_button(engine::Scene& s, Transform& parent, const Exit& exit, GameObject& manager) {
+GameObject& leave_button(engine::Scene& s, Transform& parent, const Exit& exit,
+                         GameObject& manager) {
     GameObject& b = kit::button(s, parent,
                                 {.name = exit.name,
                                  .sprite = exit.sprite,
@@ -82,6 +86,8 @@ void leave_button(engine::Scene& s, Transform& parent, const Exit& exit, GameObj
                                  .call = "Click_s"});
     std::string next = exit.scene;
     part<engine::Button>(b).add_listener([next] { engine::runtime().load_scene(next); });
+    b.add_component<game::LoadScene1>()._SceneName = next;  // what the back key presses
+    return b;
 }
 
 // The garland across the top and the party's name in big letters under it.
@@ -99,8 +105,9 @@ void banner(engine::Scene& s, Transform& ui, const char* title) {
 
 void build_selection(engine::Scene& s) {
     kit::camera(s, {.background = {0.45f, 0.74f, 0.96f, 1}});
-    kit::sprite(s, {.name = "Star Left", .sprite = "star", .at = {-6.6f, 2.6f, 0}});
-    kit::sprite(s, {.name = "Star Right", .sprite = "star", .at = {6.6f, 2.6f, 0}});
+    // Between the title and the corner buttons, clear of both.
+    kit::sprite(s, {.name = "Star Left", .sprite = "star", .at = {-5.6f, 3.0f, 0}});
+    kit::sprite(s, {.name = "Star Right", .sprite = "star", .at = {5.6f, 3.0f, 0}});
     kit::sprite(s, {.name = "Coin Left", .sprite = "coin", .at = {-5.4f, 1.6f, 0}});
     kit::sprite(s, {.name = "Coin Right", .sprite = "coin", .at = {5.4f, 1.6f, 0}});
 
@@ -160,8 +167,13 @@ void build_selection(engine::Scene& s) {
          {"Chop", "Chop", "green", {{"fruiteCut_Method"}}},
          {"Straw", "Straw", "pink", {{"strawAdd_Method"}}}});
 
-    for (const Exit& exit : kExits)
-        leave_button(s, ui, exit, manager);
+    // The back key goes back where the party was opened from: the toy box.
+    auto& key = s.create("Back_Key").add_component<game::Back_Key_Home>();
+    key.Home_Call = "LoadNextScene";
+    for (const Exit& exit : kExits) {
+        GameObject& b = leave_button(s, ui, exit, manager);
+        if (std::string_view(exit.scene) == "Mini_Games") key.Home_Button = &b;
+    }
 }
 
 }  // namespace

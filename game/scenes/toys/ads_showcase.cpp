@@ -1,6 +1,8 @@
 // A small room for the game's adverts: a watch-a-video button that pays coins into the wallet
 // only for a finished video, a short-break button that dims the screen before an advert, the
 // timed advert with its countdown, and the no-internet notice.
+// A room for developers to check the runtime by, opened with --scene; no part of the toy
+// box. Home and the back key lead to the restaurant.
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/screen_parts.h"
@@ -28,12 +30,13 @@ GameObject& captioned(Scene& s, Transform& parent, const std::string& name,
     GameObject& b = kit::button(
         s, parent,
         {.name = name, .sprite = sprite, .at = {x, -150}, .size = {150, 150}, .call = call});
-    kit::caption(s, parent,
-                 {.name = name + "Caption",
-                  .text = caption,
-                  .at = {x, -255},
-                  .size = {320, 44},
-                  .font_size = 28});
+    // Dark words: they stand on the light panel.
+    kit::text(s, parent,
+              {.name = name + "Caption",
+               .text = caption,
+               .at = {x, -240},
+               .size = {320, 44},
+               .font_size = 28});
     return b;
 }
 
@@ -52,6 +55,8 @@ void build_ads_showcase(Scene& s) {
 
     Transform& root = kit::canvas(s).transform();
     kit::showcase_title(s, root, {.text = "Watch & Win", .at = {0, 230}});
+    // Under the skill bar, which fills the corner.
+    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene", {.at = {80, -170}});
     kit::image(s, root, {.name = "VideoCoin", .sprite = "coin", .at = {0, 70}, .size = {140, 140}});
 
     CoinBar bar = add_coin_bar(s);

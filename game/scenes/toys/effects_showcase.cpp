@@ -1,5 +1,7 @@
 // A room of ornaments: every decorative effect running on its own bright drawing, with a
 // caption under each, and a row of bars and counters on the screen's lower edge.
+// A room for developers to check the runtime by, opened with --scene; no part of the toy
+// box. Home and the back key lead to the restaurant.
 #include <string>
 
 #include "engine/fx/particle_system.h"
@@ -60,29 +62,26 @@ GameObject& exhibit(Scene& s, const std::string& name, const std::string& sprite
 }
 
 void world_exhibits(Scene& s) {
-    exhibit(s, "ArrowNew", "effect_arrow", spot(0, kTopRow), "arrowneweffect")
+    exhibit(s, "ArrowNew", "effect_arrow", spot(0, kTopRow), "Nudge")
         .add_component<arrowneweffect>();
-    exhibit(s, "RightArrow", "effect_arrow", spot(1, kTopRow), "rightarrow")
-        .add_component<rightarrow>();
-    exhibit(s, "Heart", "effect_heart", spot(2, kTopRow), "hearteffect")
-        .add_component<hearteffect>();
-    exhibit(s, "Jelly", "squishy_ball", spot(3, kTopRow), "jellyeffect", 0.8f)
+    exhibit(s, "RightArrow", "effect_arrow", spot(1, kTopRow), "Point").add_component<rightarrow>();
+    exhibit(s, "Heart", "effect_heart", spot(2, kTopRow), "Heartbeat").add_component<hearteffect>();
+    exhibit(s, "Jelly", "squishy_ball", spot(3, kTopRow), "Jelly", 0.8f)
         .add_component<jellyeffect>();
-    exhibit(s, "Needle", "spatula", spot(4, kTopRow), "niddle", 0.45f).add_component<niddle>();
-    exhibit(s, "NeedleNew", "spatula", spot(5, kTopRow), "niddleNew", 0.45f)
-        .add_component<niddleNew>();
+    exhibit(s, "Needle", "spatula", spot(4, kTopRow), "Tick", 0.45f).add_component<niddle>();
+    exhibit(s, "NeedleNew", "spatula", spot(5, kTopRow), "Tock", 0.45f).add_component<niddleNew>();
 
-    exhibit(s, "Wheel", "truck_wheel", spot(0, kMidRow), "Z").add_component<Z>();
-    auto& scaler = exhibit(s, "ScaleCoin", "coin", spot(1, kMidRow), "TweenScaleHelper")
-                       .add_component<TweenScaleHelper>();
+    exhibit(s, "Wheel", "truck_wheel", spot(0, kMidRow), "Roll").add_component<Z>();
+    auto& scaler =
+        exhibit(s, "ScaleCoin", "coin", spot(1, kMidRow), "Grow").add_component<TweenScaleHelper>();
     scaler.loopType = 2;
     scaler.time = 0.6f;
-    exhibit(s, "BlinkStar", "star", spot(2, kMidRow), "BlinkEffect").add_component<BlinkEffect>();
-    exhibit(s, "Eye", "logo_eyes_open", spot(3, kMidRow), "Eye_Blinking", 0.8f)
+    exhibit(s, "BlinkStar", "star", spot(2, kMidRow), "Twinkle").add_component<BlinkEffect>();
+    exhibit(s, "Eye", "logo_eyes_open", spot(3, kMidRow), "Blink", 0.8f)
         .add_component<Eye_Blinking>();
 
     // Two pictures on one spot take turns.
-    GameObject& a = exhibit(s, "TreeTomato", "tomato", spot(4, kMidRow), "TreeEffect", 0.8f);
+    GameObject& a = exhibit(s, "TreeTomato", "tomato", spot(4, kMidRow), "Swap", 0.8f);
     GameObject& b = kit::sprite(s, {.name = "TreeOnion",
                                     .sprite = "onion",
                                     .at = spot(4, kMidRow),
@@ -95,7 +94,7 @@ void world_exhibits(Scene& s) {
     // Three pictures, and a sparkle of particles that comes with the third.
     const Vec3 small{0.6f, 0.6f, 1};
     GameObject& c1 =
-        exhibit(s, "ThreeCheese", "cheese_slice", spot(5, kMidRow), "TreeEffectForThree", 0.7f);
+        exhibit(s, "ThreeCheese", "cheese_slice", spot(5, kMidRow), "Swap three", 0.7f);
     GameObject& c2 = kit::sprite(s, {.name = "ThreeLettuce",
                                      .sprite = "lettuce",
                                      .at = spot(5, kMidRow),
@@ -118,10 +117,10 @@ void world_exhibits(Scene& s) {
     three.Go4 = &c4;
 
     // A balloon drifting up and a sorting-held burger bun in front of the counter.
-    exhibit(s, "Drifter", "particle", {7.3f, -2.4f, 0}, "Translate", 1.5f)
+    exhibit(s, "Drifter", "particle", {7.3f, -2.4f, 0}, "Drift", 1.5f)
         .add_component<Translate>()
         .speed = 0.05f;
-    exhibit(s, "SortedBun", "burger_bun_top", {-6.9f, -2.4f, 0}, "SetSortingLayer", 0.6f)
+    exhibit(s, "SortedBun", "burger_bun_top", {-6.9f, -2.4f, 0}, "In front", 0.6f)
         .add_component<SetSortingLayer>()
         .MySortingOrderInLayer = 20;
 
@@ -148,10 +147,9 @@ void world_exhibits(Scene& s) {
                     .order = 2})
         .add_component<ScrollTexture>()
         .CheckSpeed = 0.1f;
-    part<TextMesh>(kit::text_mesh(s, {.name = "ScrollRoadCaption",
-                                      .text = "ScrollTexture",
-                                      .at = {7.0f, -4.7f, 0},
-                                      .size = 0.2f}))
+    part<TextMesh>(
+        kit::text_mesh(
+            s, {.name = "ScrollRoadCaption", .text = "Road", .at = {7.0f, -4.7f, 0}, .size = 0.2f}))
         .color = kCaption;
 }
 
@@ -163,6 +161,7 @@ void ui_exhibits(Scene& s) {
     kit::showcase_title(
         s, root,
         {.text = "Effects", .anchor = top, .at = {0, -40}, .size = {600, 60}, .font_size = 48});
+    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene");
 
     const Vec2 bottom{0.5f, 0};
     auto caption = [&](const std::string& name, const std::string& words, Vec2 at, float width) {
@@ -175,7 +174,8 @@ void ui_exhibits(Scene& s) {
                    .font_size = 22,
                    .color = kCaption});
     };
-    auto bar = [&](const std::string& name, float x, float y) -> GameObject& {
+    auto bar = [&](const std::string& name, const std::string& words, float x,
+                   float y) -> GameObject& {
         kit::image(s, root,
                    {.name = name + "Back",
                     .sprite = "bar_back",
@@ -189,14 +189,14 @@ void ui_exhibits(Scene& s) {
                                        .at = {x, y},
                                        .size = {230, 30}});
         part<Image>(fill).fill_method = FillMethod::horizontal;
-        caption(name + "Caption", name, {x, y - 36}, 260);
+        caption(name + "Caption", words, {x, y - 36}, 260);
         return fill;
     };
-    bar("FillUp", -270, 150).add_component<FillUp>();
-    bar("FillDown", 0, 150).add_component<FillDown>();
-    bar("FillUpFast", 270, 150).add_component<FillUpFast>();
+    bar("FillUp", "Fill up", -270, 150).add_component<FillUp>();
+    bar("FillDown", "Empty", 0, 150).add_component<FillDown>();
+    bar("FillUpFast", "Fill fast", 270, 150).add_component<FillUpFast>();
 
-    GameObject& sweep = bar("filAmountBothOrigen", -270, 62);
+    GameObject& sweep = bar("filAmountBothOrigen", "Both ways", -270, 62);
     GameObject& grow = kit::image(s, sweep.transform(),
                                   {.name = "SweepChild",
                                    .sprite = "skill_bar_fill",
@@ -218,7 +218,7 @@ void ui_exhibits(Scene& s) {
     te.startVal = 1;
     te.endVal = 99;
     te.i_wait = 3;
-    caption("CounterCaption", "TextEnable", {0, 26}, 260);
+    caption("CounterCaption", "Count up", {0, 26}, 260);
 
     GameObject& list = kit::element(
         s, root, {.name = "ScrollList", .anchor = bottom, .at = {270, 70}, .size = {120, 60}});
@@ -227,7 +227,7 @@ void ui_exhibits(Scene& s) {
     glide.Container = &part<RectTransform>(list);
     glide.First_Value = 110;
     glide.Second_Value = 70;
-    caption("ScrollCaption", "Scroll_Item_Move", {270, 26}, 300);
+    caption("ScrollCaption", "Slide", {270, 26}, 300);
 }
 
 void build_effects_showcase(Scene& s) {

@@ -67,8 +67,8 @@ void build_spinner_corner(Scene& s) {
     mgr.glPlIntLapsBeforeStopping = 5;
 
     engine::Transform& c = kit::canvas(s).transform();
-    // Back to the toy box.
-    kit::back_button(s, c, "Back_Btn", "Mini_Games");
+    // Back to the toy box, by the button or the back key.
+    kit::way_back(s, c, "Back_Btn", "Mini_Games");
     // Zoom in and out, top right.
     auto zoom = [&](const char* name, const char* sprite, float y, const char* call) {
         kit::button(s, c,
@@ -83,10 +83,10 @@ void build_spinner_corner(Scene& s) {
     zoom("Zoom_In", "button_zoom_in", -90, "zoom_in");
     zoom("Zoom_Out", "button_zoom_out", -230, "zoom_out");
 
-    // Decorations that turn by themselves.
-    kit::sprite(s, {.name = "Sun", .sprite = "sun", .at = {-7.2f, 3.7f, 0}, .order = 1})
+    // Decorations that turn by themselves, clear of the way back in the corner.
+    kit::sprite(s, {.name = "Sun", .sprite = "sun", .at = {-5.7f, 3.7f, 0}, .order = 1})
         .add_component<game::LoopRotate>();
-    kit::sprite(s, {.name = "Lucky_Star", .sprite = "star", .at = {-5.2f, 3.9f, 0}, .order = 1})
+    kit::sprite(s, {.name = "Lucky_Star", .sprite = "star", .at = {-3.7f, 3.9f, 0}, .order = 1})
         .add_component<game::Rotation>();
 
     // The roly-poly: twists while dragged, rights itself when let go.

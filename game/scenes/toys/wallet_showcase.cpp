@@ -1,5 +1,7 @@
 // A small room to try the coin wallet: buttons send coins and stars flying into the bars, and
 // the play button drops a burst of big coins to tap open.
+// A room for developers to check the runtime by, opened with --scene; no part of the toy
+// box. Home and the back key lead to the restaurant.
 #include "game/economy/Coin_Update.h"
 #include "game/economy/coin_events.h"
 #include "game/scenes/kit/coin_bar.h"
@@ -74,6 +76,8 @@ void build_wallet_showcase(Scene& s) {
 
     Transform& root = kit::canvas(s).transform();
     kit::showcase_title(s, root, {.text = "Coin Wallet", .at = {0, 233}});
+    // Under the skill bar, which fills the corner.
+    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene", {.at = {80, -170}});
     GameObject& saved = kit::text(
         s, root,
         {.name = "SavedBalance", .text = "0", .at = {0, 160}, .size = {400, 50}, .font_size = 34});

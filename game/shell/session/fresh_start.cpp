@@ -17,6 +17,8 @@
 #include "game/kitchen/patty/Oil_Bottle_Coll.h"
 #include "game/kitchen/patty/Plate_Petty_Coll.h"
 #include "game/kitchen/patty/Ready_Dough_Plate_Coll.h"
+#include "game/play/squishy/SquishyballScript.h"
+#include "game/play/squishy/playingsquishy.h"
 #include "game/shell/consent/RateUs.h"
 #include "game/shell/menus/MianScene_script.h"
 #include "game/shell/start/LoadingScene.h"
@@ -55,6 +57,9 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(GameManager::IsEndless),
     start_value(SmoothFollow2D::isGameOver),
     start_value(SmoothFollow2D::isStart),
+    start_value(SquishyballScript::ball),
+    start_value(SquishyballScript::clickball),
+    start_value(playingsquishy::_SpawnedBall),
 };
 
 }  // namespace
