@@ -25,8 +25,9 @@ void build_retry(Scene& s) {
               {.name = "Retry_Hint",
                .text = "Every chef starts again sometimes!",
                .at = {0, -65},
-               .size = {500, 50},
-               .font_size = 26});
+               .size = {520, 50},
+               .font_size = 28,
+               .voice = "Vo_Every_Chef_Starts_Again"});
 
     GameObject& retry = kit::button(s, b,
                                     {.name = "Retry_Btn",

@@ -126,7 +126,8 @@ void build_selection(engine::Scene& s) {
                .at = {0, 38},
                .size = {700, 70},
                .font_size = 40,
-               .color = kit::kWhite});
+               .color = kit::kWhite,
+               .voice = "Vo_Tap_To_Celebrate"});
 
     // A giggle is one of the helper's sound objects; the rest of the row is the manager's.
     party_button(s, ui, helper, {"Giggle", "Giggle", "blue", {{"PlayBabyLaugh"}}},
