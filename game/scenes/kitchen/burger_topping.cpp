@@ -522,6 +522,7 @@ LevelCompletePopUp level_complete_pop_up(Scene& s, GameObject& mgr) {
 
 void build_burger_topping(Scene& s) {
     room::idle_help(s);
+    room::station_exit(s);
     GameManager1& gm = GameManager1::Instance();
     kit::camera(s);
     kit::background(s, {.sprite = "kitchen_background"});
@@ -638,7 +639,7 @@ void build_burger_topping(Scene& s) {
                                   {.name = "Burger_Grid",
                                    .sprite = "panel",
                                    .anchor = {0.8f, 0.5f},
-                                   .at = {grid_in_view ? 0.0f : 700.0f, -50},
+                                   .at = {grid_in_view ? 0.0f : 700.0f, -40},
                                    .size = {230, 590}});
     part<Image>(grid).raycast_target = false;
     const std::array<std::string, 5> bun_pictures = {ingredients::buns()[0], ingredients::buns()[1],
@@ -650,8 +651,8 @@ void build_burger_topping(Scene& s) {
         kit::button(s, grid.transform(),
                     {.name = "Bun_Btn_" + std::to_string(i + 1),
                      .sprite = bun_pictures[static_cast<std::size_t>(i)],
-                     .at = {0, 224.0f - 112.0f * static_cast<float>(i)},
-                     .size = {180, 96},
+                     .at = {0, 232.0f - 116.0f * static_cast<float>(i)},
+                     .size = {180, 100},
                      .target = &mgr_obj,
                      .call = "Burger_Btn",
                      .arg = i + 1});

@@ -456,7 +456,7 @@ void build_judges(Scene& s) {
                 {.name = "Home_Btn",
                  .sprite = "button_home",
                  .anchor = {0, 1},
-                 .at = {95, -95},
+                 .at = {100, -100},
                  .size = {130, 130},
                  .target = &pop_up,
                  .call = "Main_menu"});

@@ -9,6 +9,7 @@
 #include "game/kitchen/Idle_Help.h"
 #include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
 #include "game/scenes/kit/coin_bar.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
@@ -24,6 +25,7 @@ GameObject& kitchen(Scene& s) {
         s, {.name = "Counter", .sprite = "kitchen_counter", .at = {0, -3.6f, 0}, .order = -50});
     kit::add_sound_manager(s);
     idle_help(s);
+    station_exit(s);
     return kit::canvas(s);
 }
 
@@ -31,11 +33,17 @@ void idle_help(Scene& s) {
     s.create("Idle_Help").add_component<Idle_Help>();
 }
 
+void station_exit(Scene& s) {
+    GameObject& c = kit::canvas(s, {.name = "Exit_Canvas", .order = 5});
+    kit::home_button(s, c.transform(), {.anchor = {0, 0}, .at = {90, 90}, .back_key = true});
+}
+
 void kitchen_wall(Scene& s) {
     kit::camera(s);
     kit::background(s, {.sprite = "kitchen_background"});
     kit::add_sound_manager(s);
     idle_help(s);
+    station_exit(s);
 }
 
 namespace {

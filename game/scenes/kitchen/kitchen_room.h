@@ -21,6 +21,9 @@ void kitchen_wall(engine::Scene& s);
 // "Idle_Help": the hint hand and the prompt again after a while without a touch. Both of the
 // above bring it; a station built without them adds it.
 void idle_help(engine::Scene& s);
+// A home button in the bottom left corner on a canvas of its own ("Exit_Canvas"), which the
+// back key presses too: every station has a way out. Both of the above bring it.
+void station_exit(engine::Scene& s);
 // The order card on the kept order manager; made there (from the recorded order) when the
 // order scene gave it none. Nothing happens when no order was taken.
 void ensure_order_card();

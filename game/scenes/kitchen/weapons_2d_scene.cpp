@@ -38,7 +38,8 @@ void build_retry(Scene& s) {
     retry.add_component<Next_Btn>().Scene_Name = "1_Machine_Selection";
     retry.add_component<Next_Btn_Effect>();
 
-    kit::home_button(s, b, {.anchor = {0.5f, 0.5f}, .at = {100, -150}, .size = {130, 130}});
+    kit::home_button(
+        s, b, {.anchor = {0.5f, 0.5f}, .at = {100, -150}, .size = {130, 130}, .back_key = true});
 }
 
 }  // namespace

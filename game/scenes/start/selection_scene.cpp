@@ -2,8 +2,10 @@
 // off a sound and most a burst of the kitchen's celebrations, so the child can play with them;
 // the corners lead home to the hub or on to the toys.
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/audio/audio_source.h"
+#include "game/kitchen/drink/Back_Key_Home.h"
 #include "game/scenes/kit/scene_registry.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
@@ -68,8 +70,8 @@ struct Exit {
     const char* sprite;
     const char* scene;
 };
-const Exit kExits[] = {{"Home", {0, 1}, {90, -180}, "button_home", "0_0_Main_Scene"},
-                       {"Toys", {1, 1}, {-90, -180}, "button_next", "Mini_Games"}};
+const Exit kExits[] = {{"Home", {0, 1}, {100, -180}, "button_home", "0_0_Main_Scene"},
+                       {"Toys", {1, 1}, {-100, -180}, "button_next", "Mini_Games"}};
 
 void leave_button(engine::Scene& s, Transform& parent, const Exit& exit, GameObject& manager) {
     GameObject& b = kit::button(s, parent,
@@ -82,6 +84,12 @@ void leave_button(engine::Scene& s, Transform& parent, const Exit& exit, GameObj
                                  .call = "Click_s"});
     std::string next = exit.scene;
     part<engine::Button>(b).add_listener([next] { engine::runtime().load_scene(next); });
+    // The back key leaves the party the way the home button does.
+    if (std::string_view(exit.sprite) == "button_home") {
+        auto& back = s.create("Back_Key").add_component<game::Back_Key_Home>();
+        back.Home_Button = &b;
+        back.Home_Call.clear();
+    }
 }
 
 // The garland across the top and the party's name in big letters under it.
