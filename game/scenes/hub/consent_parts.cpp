@@ -86,7 +86,7 @@ GameObject& captioned(Scene& s, Transform& box, const CaptionedDef& d) {
     kit::text(s, box,
               {.name = d.name + "_Label",
                .text = d.caption,
-               .at = {d.at.x, d.at.y - d.size / 2 - 28},
+               .at = {d.at.x, d.at.y - d.size / 2 - 24},
                .size = {300, 44},
                .font_size = 28});
     return b;
@@ -102,9 +102,9 @@ AudioSource& voice(GameObject& o) {
 // The settings panel: switches down the left, sound levels down the right, one row each;
 // every button a finger's size with room between them.
 constexpr Vec2 kSettingsSize{1216, 700};
-constexpr float kRowY[] = {140, 20, -100};
+constexpr float kRowY[] = {145, 29, -87};
 constexpr float kSwitchX = -80;
-constexpr float kLevelX = 110;  // the level's word; its buttons and bar follow to the right
+constexpr float kLevelX = 60;  // the level's word; its buttons and bar follow to the right
 
 struct SwitchRow {
     const char* stem;  // "Ads" makes "Ads_Label", "Ads_Switch", "Ads_State"
@@ -136,8 +136,8 @@ void switch_row(Scene& s, Transform& box, GameObject& veil, Parent_Settings& set
     kit::text(s, box,
               {.name = stem + "_Label",
                .text = r.label,
-               .at = {-390, y},
-               .size = {420, 60},
+               .at = {-355, y},
+               .size = {360, 60},
                .font_size = 30});
     GameObject& sw = kit::button(s, box,
                                  {.name = stem + "_Switch",
@@ -277,8 +277,8 @@ GameObject& add_parent_settings(Scene& s, Transform& canvas, GameObject& menu) {
     GameObject& share = captioned(s, p.box,
                                   {.name = "Share_Btn",
                                    .sprite = "button_share",
-                                   .at = {-360, -225},
-                                   .size = 110,
+                                   .at = {-360, -205},
+                                   .size = 100,
                                    .caption = "Share a picture",
                                    .call = "ShareScreenShot"});
     auto& sharer = share.add_component<ShareScreenScript_Zr>();
@@ -287,23 +287,26 @@ GameObject& add_parent_settings(Scene& s, Transform& canvas, GameObject& menu) {
     GameObject& policy = captioned(s, p.box,
                                    {.name = "Settings_Privacy_Btn",
                                     .sprite = "button_privacy",
-                                    .at = {0, -225},
-                                    .size = 110,
+                                    .at = {0, -205},
+                                    .size = 100,
                                     .caption = "Privacy policy",
                                     .call = "VisitWebsite"});
     policy.add_component<PrivacyPolicyBtn>();
     captioned(s, p.box,
               {.name = "Settings_Close_Btn",
                .sprite = "button_no",
-               .at = {360, -225},
-               .size = 110,
+               .at = {360, -205},
+               .size = 100,
                .caption = "Close",
                .target = &p.veil,
                .call = "Close_Settings"});
-    sharer.Saved_Text =
-        kit::text(s, p.box,
-                  {.name = "Share_Text", .at = {0, -336}, .size = {1100, 34}, .font_size = 28})
-            .get_component<Text>();
+    sharer.Saved_Text = kit::text(s, p.box,
+                                  {.name = "Share_Text",
+                                   .at = {-380, 252},
+                                   .size = {400, 40},
+                                   .font_size = 28,
+                                   .color = kit::kWhite})
+                            .get_component<Text>();
     GameObject& fps = kit::text(s, p.box,
                                 {.name = "FPS_Text",
                                  .text = "",

@@ -522,7 +522,8 @@ LevelCompletePopUp level_complete_pop_up(Scene& s, GameObject& mgr) {
 
 void build_burger_topping(Scene& s) {
     room::idle_help(s);
-    room::station_exit(s);
+    // Above the delete button and the level-complete home button in that corner.
+    room::home_exit(s, Vec2{90, 290});
     GameManager1& gm = GameManager1::Instance();
     kit::camera(s);
     kit::background(s, {.sprite = "kitchen_background"});
@@ -640,7 +641,7 @@ void build_burger_topping(Scene& s) {
                                    .sprite = "panel",
                                    .anchor = {0.8f, 0.5f},
                                    .at = {grid_in_view ? 0.0f : 700.0f, -40},
-                                   .size = {230, 590}});
+                                   .size = {230, 610}});
     part<Image>(grid).raycast_target = false;
     const std::array<std::string, 5> bun_pictures = {ingredients::buns()[0], ingredients::buns()[1],
                                                      ingredients::buns()[2], "bun_wholewheat",

@@ -25,7 +25,7 @@ GameObject& kitchen(Scene& s) {
         s, {.name = "Counter", .sprite = "kitchen_counter", .at = {0, -3.6f, 0}, .order = -50});
     kit::add_sound_manager(s);
     idle_help(s);
-    station_exit(s);
+    home_exit(s);
     return kit::canvas(s);
 }
 
@@ -33,9 +33,9 @@ void idle_help(Scene& s) {
     s.create("Idle_Help").add_component<Idle_Help>();
 }
 
-void station_exit(Scene& s) {
+void home_exit(Scene& s, Vec2 at) {
     GameObject& c = kit::canvas(s, {.name = "Exit_Canvas", .order = 5});
-    kit::home_button(s, c.transform(), {.anchor = {0, 0}, .at = {90, 90}, .back_key = true});
+    kit::home_button(s, c.transform(), {.anchor = {0, 0}, .at = at, .back_key = true});
 }
 
 void kitchen_wall(Scene& s) {
@@ -43,7 +43,7 @@ void kitchen_wall(Scene& s) {
     kit::background(s, {.sprite = "kitchen_background"});
     kit::add_sound_manager(s);
     idle_help(s);
-    station_exit(s);
+    home_exit(s);
 }
 
 namespace {

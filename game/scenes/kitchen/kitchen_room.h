@@ -23,7 +23,8 @@ void kitchen_wall(engine::Scene& s);
 void idle_help(engine::Scene& s);
 // A home button in the bottom left corner on a canvas of its own ("Exit_Canvas"), which the
 // back key presses too: every station has a way out. Both of the above bring it.
-void station_exit(engine::Scene& s);
+// `at` is from the bottom left corner, in canvas units.
+void home_exit(engine::Scene& s, engine::Vec2 at = {90, 90});
 // The order card on the kept order manager; made there (from the recorded order) when the
 // order scene gave it none. Nothing happens when no order was taken.
 void ensure_order_card();

@@ -119,7 +119,7 @@ void check_pop_up(Scene& s, Donut_Controller_Comparison_Kv& orders) {
 
 void build_order_scene(Scene& s) {
     room::idle_help(s);
-    room::station_exit(s);
+    room::home_exit(s);
     kit::camera(s, {.background = {0.98f, 0.9f, 0.75f, 1}});
     kit::background(s, {.sprite = "kitchen_background"});
 
