@@ -233,3 +233,23 @@ TEST_F(SpeechTest, FliteSpeaksALine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own table: every voice clip the sound files name has words, and every line
+// names a clip the sounds know (so its tune plays where no speech is made, and a typo in a
+// name cannot leave a prompt silent).
+TEST(SpeechTable, EveryVoiceClipOfTheSoundsHasWordsAndEveryLineAClip) {
+    SoundBank bank;
+    ASSERT_GT(bank.load_folder(SoundBank::default_folder()), 0u);
+    SpeechLines table;
+    ASSERT_TRUE(table.load_file(SpeechLines::default_file()));
+    for (const std::string& clip : bank.names()) {
+        if (AudioChannels::channel_by_name(clip) != SoundChannel::voice) continue;
+        EXPECT_TRUE(table.has(clip)) << clip << " has no words in assets/voice/lines.txt";
+    }
+    for (const std::string& clip : table.clips())
+        EXPECT_TRUE(bank.has(clip)) << clip << " is in the words table but no sound file names it";
+}
+
+}  // namespace
