@@ -5,11 +5,13 @@
 #include "engine/ui/toolkit_button.h"
 #include "game/scenes/kit/build_list.h"
 #include "game/shell/session/GameManager1.h"
+#include "game/shell/sound/sound_switches.h"
 
 namespace game {
 
 void register_game(engine::Engine& engine) {
     register_scenes(engine);
+    sound::use_saved_volume_levels();
     engine::use_sprite_sorting_for_pointer_hits();
     // A toolkit button remembers itself in the session before its message goes out.
     engine::ToolkitButton::set_last_pressed_hook(

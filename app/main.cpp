@@ -11,6 +11,7 @@
 #include "app/recording.h"
 #include "app/store_setup.h"
 #include "app/window_loop.h"
+#include "engine/audio/audio_system.h"
 #include "engine/automation/scene_dump.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
     auto sounds = std::make_shared<engine::SoundBank>();
     sounds->load_folder(engine::SoundBank::default_folder());
     engine::register_sound_bank_clips(*sounds);
+    // Lines with words in the voice table play at the voice level.
+    engine::AudioChannels::set_sorter([](std::string_view clip) {
+        return app::voice_lines().has(clip) ? engine::SoundChannel::voice
+                                            : engine::AudioChannels::channel_by_name(clip);
+    });
 
     engine::Settings settings = engine::Settings::load(engine::Settings::default_file());
     int rc = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "app/presenter.h"
@@ -17,9 +18,30 @@
 #include "engine/platform/real_clock.h"
 #include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/prefs/sqlite_pref_store.h"
 #include "engine/services/desktop_services.h"
+#include "engine/speech/speech.h"
 
 namespace app {
+namespace {
+
+// Beside the pictures' cache, in the data folder.
+std::filesystem::path speech_cache_folder(const Options& opt) {
+    std::filesystem::path data = opt.data_dir.empty() ? engine::SqlitePrefStore::default_folder()
+                                                      : std::filesystem::path(opt.data_dir);
+    return data / "cache" / "speech";
+}
+
+}  // namespace
+
+const engine::SpeechLines& voice_lines() {
+    static const engine::SpeechLines lines = [] {
+        engine::SpeechLines l;
+        l.load_file(engine::SpeechLines::default_file());
+        return l;
+    }();
+    return lines;
+}
 
 bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServices& services,
                 std::shared_ptr<engine::SoundBank> bank) {
@@ -41,7 +63,13 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
     Presenter presenter(window.renderer());
 
     auto backend = std::make_unique<engine::SdlAudioBackend>(std::move(bank));
-    if (backend->ok()) engine::audio().set_backend(std::move(backend));
+    if (backend->ok()) {
+        // Spoken prompts are made where they are heard: headless runs and scenarios keep the
+        // tunes (their checks go by clip name), so they never wait on the synthesiser.
+        backend->speak_with(std::make_unique<engine::Speech>(
+            voice_lines(), speech_cache_folder(opt), engine::make_flite_voice()));
+        engine::audio().set_backend(std::move(backend));
+    }
 
     std::string first = opt.scene.empty() ? engine.build_list().front() : opt.scene;
     begin_recording(engine, opt);

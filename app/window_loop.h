@@ -10,9 +10,12 @@ namespace engine {
 class Engine;
 struct DesktopServices;
 class SoundBank;
+class SpeechLines;
 }  // namespace engine
 
 namespace app {
+// The voice table (assets/voice/lines.txt), read once.
+const engine::SpeechLines& voice_lines();
 bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServices& services,
                 std::shared_ptr<engine::SoundBank> sounds);
-}
+}  // namespace app

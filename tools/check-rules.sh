@@ -72,7 +72,8 @@ check_format() {
 #   input, media             on render (screen to world; the sprite catalogue)
 #   ui, physics              on input and render
 #   fx, tween                on ui (animators and tweens drive graphics and sprites)
-#   platform                 on audio and media: the SDL window and sound device
+#   speech                   on media: spoken voice lines (the words, the synthesiser, the cache)
+#   platform                 on audio, media and speech: the SDL window and sound device
 #   frame                    on render, ui, fx and services: what one frame shows, the scene's
 #                            render list and the advert overlay on top of it
 #   automation               on whatever it looks into: scenarios and the scene dump

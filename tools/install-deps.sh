@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-sil-andika
+    flite1-dev
     librsvg2-dev libcairo2-dev
     libbox2d-dev
     libsqlite3-dev

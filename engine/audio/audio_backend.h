@@ -21,6 +21,11 @@ class AudioBackend {
     virtual void set_voice_volume(VoiceId voice, float volume) = 0;
     virtual void set_voice_pitch(VoiceId voice, float pitch) = 0;
     virtual void set_master_volume(float volume) = 0;
+    // A clip a source is about to play (it came on with that clip): a backend that makes its
+    // sounds lazily can start on it now.
+    virtual void prepare(const AudioClip& /*clip*/) {}
+    // Once a frame, on the game's thread, before the sources advance.
+    virtual void update() {}
 };
 
 }  // namespace engine

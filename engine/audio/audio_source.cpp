@@ -24,7 +24,9 @@ void AudioSource::describe(ClassBuilder<AudioSource>& b) {
 }
 
 float AudioSource::effective_volume(const Voice& v) const {
-    return mute ? 0.0f : clamp01(volume) * clamp01(v.volume_scale);
+    return mute ? 0.0f
+                : clamp01(volume) * clamp01(v.volume_scale) *
+                      AudioChannels::level(static_cast<SoundChannel>(v.channel));
 }
 
 float AudioSource::effective_pitch() const {
@@ -45,10 +47,13 @@ VoiceId AudioSource::start(const std::string& clip_name, float volume_scale, boo
     out = Voice{};
     out.duration = c->duration;
     out.volume_scale = volume_scale;
+    out.channel = static_cast<int>(AudioChannels::channel_of(clip_name));
     out.sent_volume = effective_volume(out);
     out.sent_pitch = effective_pitch();
     out.id = sys.backend().start_voice(*c, out.sent_volume, out.sent_pitch, looping);
     if (out.id) sys.listen(*this, listed_);
+    if (out.id && out.channel == static_cast<int>(SoundChannel::voice))
+        sys.heard_voice(clip_name, Engine::current().time().frame_count);
     return out.id;
 }
 
@@ -88,6 +93,11 @@ void AudioSource::play_one_shot(std::string_view clip_name, float volume_scale) 
 }
 
 void AudioSource::on_enable() {
+    if (!clip.empty() && !play_on_awake) {
+        AudioSystem& sys = audio();
+        if (sys.clips().has(clip))
+            if (const AudioClip* c = sys.clips().find(clip)) sys.backend().prepare(*c);
+    }
     if (play_on_awake && !clip.empty()) play();
 }
 

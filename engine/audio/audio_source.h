@@ -48,6 +48,7 @@ class AudioSource : public Component {
         double position = 0;
         double duration = 0;
         float volume_scale = 1;
+        int channel = 0;  // the clip's SoundChannel
         float sent_volume = -1;
         float sent_pitch = 0;
         bool paused = false;

@@ -40,7 +40,8 @@ void SdlAudioBackend::apply(std::size_t i) {
 }
 
 VoiceId SdlAudioBackend::start_voice(const AudioClip& clip, float volume, float pitch, bool loop) {
-    const Clip* data = &bank_->clip(clip.name);
+    const Clip* data = speech_ ? speech_->ready(clip.name) : nullptr;
+    if (!data) data = &bank_->clip(clip.name);
     VoiceId id = next_++;
     device_->locked([&] {
         // Finished one-shots make room first.
@@ -85,6 +86,17 @@ void SdlAudioBackend::set_voice_pitch(VoiceId voice, float pitch) {
 
 void SdlAudioBackend::set_master_volume(float volume) {
     device_->locked([&] { master_ = volume; });
+}
+
+void SdlAudioBackend::prepare(const AudioClip& clip) {
+    if (speech_) speech_->want(clip.name);
+}
+
+void SdlAudioBackend::update() {
+    if (!speech_) return;
+    // A spoken line lasts as long as it speaks, not as long as the tune it replaces.
+    for (const std::string& name : speech_->collect())
+        if (const Clip* c = speech_->ready(name)) audio().clips().add(name, c->duration());
 }
 
 void register_sound_bank_clips(SoundBank& bank) {

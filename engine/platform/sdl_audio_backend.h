@@ -11,6 +11,7 @@
 #include "engine/media/mixer.h"
 #include "engine/media/sound_bank.h"
 #include "engine/platform/sdl_audio.h"
+#include "engine/speech/speech.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class SdlAudioBackend final : public AudioBackend {
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
     bool ok() const { return device_ && device_->ok(); }
+    // Voice lines with words are spoken by `speech` once it has made them (a tune until then);
+    // each clip's length in the audio model follows.
+    void speak_with(std::unique_ptr<Speech> speech) { speech_ = std::move(speech); }
 
     VoiceId start_voice(const AudioClip& clip, float volume, float pitch, bool loop) override;
     void stop_voice(VoiceId voice) override;
@@ -30,6 +34,8 @@ class SdlAudioBackend final : public AudioBackend {
     void set_voice_volume(VoiceId voice, float volume) override;
     void set_voice_pitch(VoiceId voice, float pitch) override;
     void set_master_volume(float volume) override;
+    void prepare(const AudioClip& clip) override;
+    void update() override;
 
   private:
     struct Slot {
@@ -44,6 +50,7 @@ class SdlAudioBackend final : public AudioBackend {
     void change(VoiceId voice, const std::function<void(Slot&)>& fn);
 
     std::shared_ptr<SoundBank> bank_;
+    std::unique_ptr<Speech> speech_;  // its clips are mixed from: kept until the device closes
     // Guarded by the device lock: the callback reads them.
     std::vector<Voice> voices_;
     std::vector<Slot> slots_;

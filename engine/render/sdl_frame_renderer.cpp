@@ -47,7 +47,12 @@ SDL_FPoint exit_point(float cx, float cy, float a) {
 }  // namespace
 
 std::string default_font_path() {
-    const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    // Andika is drawn for children learning to read: a single-storey "a" and "g", an "I" with
+    // bars and an "l" with a tail, so letters that look alike in most fonts stay apart. DejaVu
+    // stays as the fallback on a machine without it.
+    const char* candidates[] = {"/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
+                                "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+                                "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
     for (const char* c : candidates)
         if (std::filesystem::exists(c)) return c;
@@ -327,11 +332,19 @@ void SdlFrameRenderer::draw(const RenderList& list, int screen_w, int screen_h) 
                 SDL_Texture* t =
                     text_texture(it.sprite, static_cast<int>(std::lround(px)), it.color, tw, th);
                 if (!t) break;
-                float cx = dst.x + std::fabs(dst.w) / 2, cy = dst.y + std::fabs(dst.h) / 2;
+                // A caption wider than its box is drawn narrower to fit it rather than
+                // spilling over the panel (fonts differ in width from machine to machine).
+                auto dw = static_cast<float>(tw), dh = static_cast<float>(th);
+                float box_w = std::fabs(dst.w);
+                if (it.space == RenderSpace::screen && box_w >= 1 && dw > box_w) {
+                    dh *= box_w / dw;
+                    dw = box_w;
+                }
+                float cx = dst.x + box_w / 2, cy = dst.y + std::fabs(dst.h) / 2;
                 float left = it.align == 0   ? dst.x
-                             : it.align == 2 ? dst.x + std::fabs(dst.w) - tw
-                                             : cx - tw / 2.0f;
-                SDL_FRect d{left, cy - th / 2.0f, static_cast<float>(tw), static_cast<float>(th)};
+                             : it.align == 2 ? dst.x + box_w - dw
+                                             : cx - dw / 2.0f;
+                SDL_FRect d{left, cy - dh / 2.0f, dw, dh};
                 SDL_RenderCopyExF(r_, t, nullptr, &d, -it.rotation, nullptr, SDL_FLIP_NONE);
                 break;
             }

@@ -35,6 +35,7 @@ void Sell_Btn_Level_Complete_Pop_Up::Sell_Btn() {
     sold_ = true;
     if (auto* b = game_object().get_component<engine::Button>()) b->set_enabled(false);
     if (auto* img = game_object().get_component<engine::Image>()) img->color = {1, 1, 1, 0.5f};
+    if (Sold_Mark) Sold_Mark->set_active(true);
     if (Btn_Panel)
         if (auto* a = Btn_Panel->get_component<engine::Animator>()) {
             a->rebind();

@@ -1,6 +1,7 @@
 #pragma once
 // The level-complete pop-up's sell button: the finished burger is sold for the level's
-// coins. One sale per pop-up: the button greys out as it pays.
+// coins. One sale per pop-up: the button greys out as it pays and a tick on it says "sold" by
+// its shape.
 
 #include "engine/core/engine.h"
 #include "engine/fx/particle_system.h"
@@ -12,6 +13,7 @@ class Sell_Btn_Level_Complete_Pop_Up : public engine::Component {
   public:
     engine::Ref<engine::GameObject> Btn_Panel;  // carries the animator played on the sale
     engine::Ref<engine::ParticleSystem> Note_Particle;
+    engine::Ref<engine::GameObject> Sold_Mark;  // shown once sold
 
     void Sell_Btn();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 
 namespace game {
 
@@ -12,7 +13,11 @@ void Back_Key_Home::update() {
         return;
     }
     gone = true;
-    Home_Button->send_message(Home_Call);
+    if (!Home_Call.empty()) {
+        Home_Button->send_message(Home_Call);
+    } else if (auto* b = Home_Button->get_component<engine::Button>()) {
+        b->click();
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The phone's back key (escape on a keyboard) leaves the station the way its home button
-// does: the button's own operation is called, once, however often the key is pressed.
+// does: the button's own operation is called (or, with no operation named, the button is
+// clicked), once, however often the key is pressed.
 
 #include <string>
 

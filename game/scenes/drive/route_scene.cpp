@@ -419,7 +419,8 @@ Finish win_menu(Scene& s, Transform& canvas) {
                 .text = "Delivered!",
                 .at = {0, 8},
                 .size = {560, 80},
-                .font_size = 60});
+                .font_size = 60,
+                .voice = "Vo_Delivered"});
     for (float x : {-190.0f, 0.0f, 190.0f}) {
         GameObject& star =
             kit::image(s, done.transform(),

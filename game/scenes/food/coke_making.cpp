@@ -280,7 +280,7 @@ void build_coke_making(Scene& s) {
 
     // The way out: the home button, and the back key that presses it.
     GameObject& ui = kit::canvas(s);
-    GameObject& home = kit::home_button(s, ui.transform(), {.at = {90, -180}, .size = {130, 130}});
+    GameObject& home = kit::home_button(s, ui.transform(), {.at = {100, -180}, .size = {130, 130}});
     s.create("Back_Key").add_component<Back_Key_Home>().Home_Button = &home;
     add_coin_bar(s);
 }

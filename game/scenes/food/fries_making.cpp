@@ -378,7 +378,7 @@ void build_fries_making(Scene& s) {
     boxing.Drop_s = &kit::sound(s, {.clip = "FryDrop", .on = &box.box});
 
     // The way home, and the dish's finish button waiting beside the right edge.
-    GameObject& home = kit::home_button(s, ui.transform(), {.at = {90, -170}, .size = {120, 120}});
+    GameObject& home = kit::home_button(s, ui.transform(), {.at = {100, -170}, .size = {120, 120}});
     mgr.Home_Btn = &home;
     GameObject& next = kit::button(s, ui.transform(),
                                    {.name = "Next_Btn",

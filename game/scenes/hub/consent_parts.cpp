@@ -86,7 +86,7 @@ GameObject& captioned(Scene& s, Transform& box, const CaptionedDef& d) {
     kit::text(s, box,
               {.name = d.name + "_Label",
                .text = d.caption,
-               .at = {d.at.x, d.at.y - d.size / 2 - 28},
+               .at = {d.at.x, d.at.y - d.size / 2 - 24},
                .size = {300, 44},
                .font_size = 28});
     return b;
@@ -99,19 +99,106 @@ AudioSource& voice(GameObject& o) {
     return src;
 }
 
-// The settings panel's switches, one row each.
+// The settings panel: switches down the left, sound levels down the right, one row each;
+// every button a finger's size with room between them.
+constexpr Vec2 kSettingsSize{1216, 700};
+constexpr float kRowY[] = {145, 29, -87};
+constexpr float kSwitchX = -80;
+constexpr float kLevelX = 60;  // the level's word; its buttons and bar follow to the right
+
 struct SwitchRow {
     const char* stem;  // "Ads" makes "Ads_Label", "Ads_Switch", "Ads_State"
     const char* label;
     const char* call;
     Parent_Settings::Switch Parent_Settings::*field;
-    float y;
 };
 constexpr SwitchRow kSwitches[] = {
-    {"Ads", "Adverts (banners and breaks)", "Toggle_Adverts", &Parent_Settings::Adverts, 150},
-    {"Music", "Music", "Toggle_Music", &Parent_Settings::Music, 60},
-    {"Sounds", "Button sounds", "Toggle_Sounds", &Parent_Settings::Sounds, -30},
+    {"Ads", "Adverts (banners and breaks)", "Toggle_Adverts", &Parent_Settings::Adverts},
+    {"Music", "Music", "Toggle_Music", &Parent_Settings::Music},
+    {"Sounds", "Button sounds", "Toggle_Sounds", &Parent_Settings::Sounds},
 };
+
+struct LevelRow {
+    const char* stem;  // "Music_Volume" makes "Music_Volume_Quieter", "_Louder", "_Bar", "_Value"
+    const char* label;
+    int channel;  // the argument of Louder and Quieter
+    Parent_Settings::Level Parent_Settings::*field;
+};
+constexpr LevelRow kLevels[] = {
+    {"Music_Volume", "Music", 0, &Parent_Settings::Music_Level},
+    {"Effects_Volume", "Effects", 1, &Parent_Settings::Effects_Level},
+    {"Voice_Volume", "Voice", 2, &Parent_Settings::Voice_Level},
+};
+
+void switch_row(Scene& s, Transform& box, GameObject& veil, Parent_Settings& settings,
+                const SwitchRow& r, float y) {
+    const std::string stem = r.stem;
+    kit::text(s, box,
+              {.name = stem + "_Label",
+               .text = r.label,
+               .at = {-355, y},
+               .size = {360, 60},
+               .font_size = 30});
+    GameObject& sw = kit::button(s, box,
+                                 {.name = stem + "_Switch",
+                                  .sprite = "switch_on",
+                                  .at = {kSwitchX, y},
+                                  .size = {180, 100},
+                                  .target = &veil,
+                                  .call = r.call});
+    GameObject& state = kit::caption(s, box,
+                                     {.name = stem + "_State",
+                                      .text = "On",
+                                      .at = {kSwitchX, y},
+                                      .size = {100, 70},
+                                      .font_size = 30});
+    settings.*r.field = {sw.get_component<Image>(), state.get_component<Text>(), kSwitchX};
+}
+
+void level_row(Scene& s, Transform& box, GameObject& veil, Parent_Settings& settings,
+               const LevelRow& r, float y) {
+    const std::string stem = r.stem;
+    kit::text(s, box,
+              {.name = stem + "_Label",
+               .text = r.label,
+               .at = {kLevelX, y},
+               .size = {160, 60},
+               .font_size = 30});
+    kit::button(s, box,
+                {.name = stem + "_Quieter",
+                 .sprite = "button_minus",
+                 .at = {kLevelX + 150, y},
+                 .size = {100, 100},
+                 .target = &veil,
+                 .call = "Quieter",
+                 .arg = r.channel});
+    kit::image(s, box,
+               {.name = stem + "_Track",
+                .sprite = "bar_back",
+                .at = {kLevelX + 290, y + 16},
+                .size = {150, 40}});
+    GameObject& bar = kit::image(s, box,
+                                 {.name = stem + "_Bar",
+                                  .sprite = "bar_fill",
+                                  .at = {kLevelX + 290, y + 16},
+                                  .size = {150, 40}});
+    bar.get_component<Image>()->fill_method = FillMethod::horizontal;
+    GameObject& value = kit::text(s, box,
+                                  {.name = stem + "_Value",
+                                   .text = "100%",
+                                   .at = {kLevelX + 290, y - 26},
+                                   .size = {150, 40},
+                                   .font_size = 28});
+    kit::button(s, box,
+                {.name = stem + "_Louder",
+                 .sprite = "button_plus",
+                 .at = {kLevelX + 430, y},
+                 .size = {100, 100},
+                 .target = &veil,
+                 .call = "Louder",
+                 .arg = r.channel});
+    settings.*r.field = {bar.get_component<Image>(), value.get_component<Text>()};
+}
 
 // The gate's number keys: two rows of five, 1 to 5 above 6 to 9 and 0.
 constexpr float kKeyStep = 165;
@@ -181,36 +268,17 @@ GameObject& add_rate_prompt(Scene& s, Transform& canvas, GameObject& menu) {
 }
 
 GameObject& add_parent_settings(Scene& s, Transform& canvas, GameObject& menu) {
-    PopUp p = pop_up(s, canvas, "Parent_Settings", {980, 660}, "For grown-ups");
+    PopUp p = pop_up(s, canvas, "Parent_Settings", kSettingsSize, "For grown-ups");
     auto& settings = p.veil.add_component<Parent_Settings>();
-    for (const SwitchRow& r : kSwitches) {
-        const std::string stem = r.stem;
-        kit::text(s, p.box,
-                  {.name = stem + "_Label",
-                   .text = r.label,
-                   .at = {-150, r.y},
-                   .size = {560, 60},
-                   .font_size = 32});
-        GameObject& sw = kit::button(s, p.box,
-                                     {.name = stem + "_Switch",
-                                      .sprite = "switch_on",
-                                      .at = {280, r.y},
-                                      .size = {180, 80},
-                                      .target = &p.veil,
-                                      .call = r.call});
-        GameObject& state = kit::caption(s, p.box,
-                                         {.name = stem + "_State",
-                                          .text = "On",
-                                          .at = {280, r.y},
-                                          .size = {100, 70},
-                                          .font_size = 30});
-        settings.*r.field = {sw.get_component<Image>(), state.get_component<Text>(), 280};
+    for (std::size_t i = 0; i < std::size(kRowY); ++i) {
+        switch_row(s, p.box, p.veil, settings, kSwitches[i], kRowY[i]);
+        level_row(s, p.box, p.veil, settings, kLevels[i], kRowY[i]);
     }
     GameObject& share = captioned(s, p.box,
                                   {.name = "Share_Btn",
                                    .sprite = "button_share",
-                                   .at = {-280, -150},
-                                   .size = 120,
+                                   .at = {-360, -205},
+                                   .size = 100,
                                    .caption = "Share a picture",
                                    .call = "ShareScreenShot"});
     auto& sharer = share.add_component<ShareScreenScript_Zr>();
@@ -219,29 +287,32 @@ GameObject& add_parent_settings(Scene& s, Transform& canvas, GameObject& menu) {
     GameObject& policy = captioned(s, p.box,
                                    {.name = "Settings_Privacy_Btn",
                                     .sprite = "button_privacy",
-                                    .at = {0, -150},
-                                    .size = 120,
+                                    .at = {0, -205},
+                                    .size = 100,
                                     .caption = "Privacy policy",
                                     .call = "VisitWebsite"});
     policy.add_component<PrivacyPolicyBtn>();
     captioned(s, p.box,
               {.name = "Settings_Close_Btn",
                .sprite = "button_no",
-               .at = {280, -150},
-               .size = 120,
+               .at = {360, -205},
+               .size = 100,
                .caption = "Close",
                .target = &p.veil,
                .call = "Close_Settings"});
-    sharer.Saved_Text =
-        kit::text(s, p.box,
-                  {.name = "Share_Text", .at = {0, -272}, .size = {880, 36}, .font_size = 22})
-            .get_component<Text>();
+    sharer.Saved_Text = kit::text(s, p.box,
+                                  {.name = "Share_Text",
+                                   .at = {-380, 252},
+                                   .size = {400, 40},
+                                   .font_size = 28,
+                                   .color = kit::kWhite})
+                            .get_component<Text>();
     GameObject& fps = kit::text(s, p.box,
                                 {.name = "FPS_Text",
                                  .text = "",
-                                 .at = {380, 236},
-                                 .size = {160, 36},
-                                 .font_size = 22,
+                                 .at = {500, 252},
+                                 .size = {160, 40},
+                                 .font_size = 28,
                                  .color = kit::kWhite});
     fps.add_component<FPSDisplay>().display_Text = fps.get_component<Text>();
     p.veil.set_active(false);

@@ -83,7 +83,7 @@ void build_final(Scene& s) {
 
     Transform& canvas = kit::canvas(s).transform();
     kit::title(s, canvas, "Yummy meal!");
-    kit::home_button(s, canvas);
+    kit::home_button(s, canvas, {.back_key = true});
 }
 
 }  // namespace

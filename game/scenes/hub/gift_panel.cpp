@@ -121,7 +121,8 @@ GiftPanel add_gift_panel(Scene& s, Transform& canvas, const GiftPanelDef& d) {
                 .text = "A gift for you!",
                 .at = {0, 262},
                 .size = {700, 70},
-                .font_size = 48});
+                .font_size = 48,
+                .voice = "Vo_A_Gift_For_You"});
 
     gift.gift_panle = &panel;
     gift.winMenu = &win;

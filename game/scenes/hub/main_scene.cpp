@@ -282,7 +282,8 @@ GameObject& exit_pop_up(Scene& s, Transform& canvas, GameObject& exit_handler) {
                .text = "Off so soon? Come back",
                .at = {0, 62},
                .size = {480, 50},
-               .font_size = 32});
+               .font_size = 32,
+               .voice = "Vo_Off_So_Soon"});
     kit::text(s, b,
               {.name = "Exit_Question_2",
                .text = "for more yummy snacks!",

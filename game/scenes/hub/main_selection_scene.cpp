@@ -105,7 +105,8 @@ void build_main_selection(Scene& s) {
     progress(s, canvas, script);
 
     // Below the wallet's skill bar, which takes the top left corner.
-    kit::home_button(s, canvas, {.at = {72, -170}, .size = {104, 104}, .call = "_Home_Main"});
+    kit::home_button(
+        s, canvas, {.at = {84, -170}, .size = {100, 100}, .call = "_Home_Main", .back_key = true});
 
     // The wallet the five welcome coins fly into.
     add_coin_bar(s);

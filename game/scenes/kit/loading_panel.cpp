@@ -57,7 +57,8 @@ LoadingHandeler_Zr& add_loading_panel(Scene& s, Transform& canvas, const Loading
                                          .at = at(0, caption_y),
                                          .size = {600, 70},
                                          .font_size = 52,
-                                         .shown = false});
+                                         .shown = false,
+                                         .voice = "Vo_Tap_To_Continue"});
 
     auto& h = panel.add_component<LoadingHandeler_Zr>();
     h.slider = &bar;

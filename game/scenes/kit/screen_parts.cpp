@@ -30,6 +30,11 @@ GameObject& home_button(Scene& s, Transform& parent, const HomeDef& d) {
     b.call = d.call;
     GameObject& o = button(s, parent, b);
     o.add_component<Home_Btn>();
+    if (d.back_key) {
+        auto& back = s.create("Back_Key").add_component<Back_Key_Home>();
+        back.Home_Button = &o;
+        back.Home_Call = d.call;
+    }
     return o;
 }
 

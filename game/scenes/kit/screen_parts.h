@@ -19,11 +19,13 @@ engine::GameObject& scene_button(engine::Scene& s, engine::Transform& parent, Bu
 // Where a screen's way back sits: the top left corner, unless the screen puts it elsewhere.
 struct HomeDef {
     engine::Vec2 anchor{0, 1};
-    engine::Vec2 at{80, -80};
+    engine::Vec2 at{90, -90};  // clear of the corner's notch (kit/access_rules.h)
     engine::Vec2 size{110, 110};
     // The home button's way out: dropping a food round under way, or (for a screen that is
     // no part of a round) straight home.
     std::string call = "_Home_Btn_Selection";
+    // The back key (escape) presses it too; for screens with no back key of their own.
+    bool back_key = false;
 };
 // The home button "Home_Btn": its Home_Btn script leaves for the hub.
 engine::GameObject& home_button(engine::Scene& s, engine::Transform& parent, const HomeDef& d = {});

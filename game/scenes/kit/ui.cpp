@@ -1,5 +1,6 @@
 #include "game/scenes/kit/ui.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/scenes/kit/world.h"
@@ -77,7 +78,13 @@ GameObject& text(Scene& s, Transform& parent, const TextDef& d) {
         return shown(o, d.shown);
     };
     if (d.shadow) make(d.name + "_Shadow", d.at + Vec2{3, -3}, {0.35f, 0.18f, 0.06f, 0.8f});
-    return make(d.name, d.at, d.color);
+    GameObject& o = make(d.name, d.at, d.color);
+    if (!d.voice.empty()) {
+        auto& said = o.add_component<AudioSource>();
+        said.clip = d.voice;
+        said.play_on_awake = true;  // each time the caption comes on
+    }
+    return o;
 }
 
 GameObject& label(Scene& s, Transform& parent, TextDef d) {

@@ -80,8 +80,12 @@ struct TextDef {
     engine::Color color = kInk;
     bool shadow = false;  // a dark copy "NAME_Shadow" behind, readable on any backdrop
     bool shown = true;
+    // A caption that instructs or praises says it too: this voice clip plays each time the
+    // text comes on (children who cannot read hear what it says).
+    std::string voice{};
 };
-// A centred text that lets the pointer through.
+// A centred text that lets the pointer through. Sizes keep to kit/access_rules.h: at least
+// rules::kMinTextCanvas, instructions at rules::kCaptionTextCanvas or more.
 engine::GameObject& text(engine::Scene& s, engine::Transform& parent, const TextDef& d);
 // A white caption with a shadow: a text with kWhite and `shadow` set.
 engine::GameObject& label(engine::Scene& s, engine::Transform& parent, TextDef d);

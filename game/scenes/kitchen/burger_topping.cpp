@@ -29,6 +29,7 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 #include "game/shell/menus/Next_Btn_DontDestroy_Burger.h"
 #include "game/shell/session/Dont_Destroy_Script.h"
 #include "game/shell/session/GameManager1.h"
@@ -326,6 +327,13 @@ GameObject& complete_panel(Scene& s, Transform& root, GameObject& pop_root) {
                       ? "+" + std::to_string(Sell_Btn_Level_Complete_Pop_Up::level_amount())
                       : "";
     ui_hint(s, sell.transform(), "Sell_Hint", {62, -66}, "VoSellBurger");
+    GameObject& sold = kit::image(s, sell.transform(),
+                                  {.name = "Sold_Tick",
+                                   .sprite = "check_tick",
+                                   .at = {0, 0},
+                                   .size = {90, 90},
+                                   .shown = false});
+    part<Image>(sold).raycast_target = false;
 
     kit::label(s, p,
                {.name = "Level_Complete_Title",
@@ -342,6 +350,7 @@ GameObject& complete_panel(Scene& s, Transform& root, GameObject& pop_root) {
     GameObject& notes = kit::element(s, p, {.name = "Note_Particle", .at = {kPanel.sell.x, 170}});
 
     auto& sale = sell.add_component<Sell_Btn_Level_Complete_Pop_Up>();
+    sale.Sold_Mark = &sold;
     sale.Btn_Panel = &pop_root;
     sale.Note_Particle = &coin_sparkle(notes);
 
@@ -512,6 +521,9 @@ LevelCompletePopUp level_complete_pop_up(Scene& s, GameObject& mgr) {
 }
 
 void build_burger_topping(Scene& s) {
+    room::idle_help(s);
+    // Above the delete button and the level-complete home button in that corner.
+    room::home_exit(s, Vec2{90, 290});
     GameManager1& gm = GameManager1::Instance();
     kit::camera(s);
     kit::background(s, {.sprite = "kitchen_background"});
@@ -628,8 +640,8 @@ void build_burger_topping(Scene& s) {
                                   {.name = "Burger_Grid",
                                    .sprite = "panel",
                                    .anchor = {0.8f, 0.5f},
-                                   .at = {grid_in_view ? 0.0f : 700.0f, -50},
-                                   .size = {230, 590}});
+                                   .at = {grid_in_view ? 0.0f : 700.0f, -40},
+                                   .size = {230, 610}});
     part<Image>(grid).raycast_target = false;
     const std::array<std::string, 5> bun_pictures = {ingredients::buns()[0], ingredients::buns()[1],
                                                      ingredients::buns()[2], "bun_wholewheat",
@@ -640,8 +652,8 @@ void build_burger_topping(Scene& s) {
         kit::button(s, grid.transform(),
                     {.name = "Bun_Btn_" + std::to_string(i + 1),
                      .sprite = bun_pictures[static_cast<std::size_t>(i)],
-                     .at = {0, 224.0f - 112.0f * static_cast<float>(i)},
-                     .size = {180, 96},
+                     .at = {0, 232.0f - 116.0f * static_cast<float>(i)},
+                     .size = {180, 100},
                      .target = &mgr_obj,
                      .call = "Burger_Btn",
                      .arg = i + 1});

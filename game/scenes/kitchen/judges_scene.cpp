@@ -20,6 +20,7 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 
 namespace {
 
@@ -285,7 +286,8 @@ GameObject& stars_panel(Scene& s, Transform& canvas, Star_Controller*& out) {
                 .text = "Yummy!",
                 .at = {0, 228},
                 .size = {600, 64},
-                .font_size = 48});
+                .font_size = 48,
+                .voice = "Vo_Yummy"});
 
     // The coins saved so far, top right.
     GameObject& coin = kit::image(
@@ -379,6 +381,7 @@ GameObject& stars_panel(Scene& s, Transform& canvas, Star_Controller*& out) {
 }
 
 void build_judges(Scene& s) {
+    room::idle_help(s);
     kit::camera(s);
     kit::background(s, {.sprite = "judges_background"});
 
@@ -453,7 +456,7 @@ void build_judges(Scene& s) {
                 {.name = "Home_Btn",
                  .sprite = "button_home",
                  .anchor = {0, 1},
-                 .at = {95, -95},
+                 .at = {100, -100},
                  .size = {130, 130},
                  .target = &pop_up,
                  .call = "Main_menu"});

@@ -6,8 +6,10 @@
 #include "game/economy/Reference_Pop_Up_Active.h"
 #include "game/economy/Wating_for_hint_script.h"
 #include "game/interaction/Pop_Scale_Downn.h"
+#include "game/kitchen/Idle_Help.h"
 #include "game/kitchen/orders/Donut_Controller_Comparison_Kv.h"
 #include "game/scenes/kit/coin_bar.h"
+#include "game/scenes/kit/screen_parts.h"
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
@@ -22,13 +24,26 @@ GameObject& kitchen(Scene& s) {
     kit::sprite(
         s, {.name = "Counter", .sprite = "kitchen_counter", .at = {0, -3.6f, 0}, .order = -50});
     kit::add_sound_manager(s);
+    idle_help(s);
+    home_exit(s);
     return kit::canvas(s);
+}
+
+void idle_help(Scene& s) {
+    s.create("Idle_Help").add_component<Idle_Help>();
+}
+
+void home_exit(Scene& s, Vec2 at) {
+    GameObject& c = kit::canvas(s, {.name = "Exit_Canvas", .order = 5});
+    kit::home_button(s, c.transform(), {.anchor = {0, 0}, .at = at, .back_key = true});
 }
 
 void kitchen_wall(Scene& s) {
     kit::camera(s);
     kit::background(s, {.sprite = "kitchen_background"});
     kit::add_sound_manager(s);
+    idle_help(s);
+    home_exit(s);
 }
 
 namespace {

@@ -18,6 +18,13 @@ engine::GameObject& kitchen(engine::Scene& s);
 // Camera, kitchen wall and the sound manager, without the counter: the patty stations stand
 // their own tray, stove and plate there.
 void kitchen_wall(engine::Scene& s);
+// "Idle_Help": the hint hand and the prompt again after a while without a touch. Both of the
+// above bring it; a station built without them adds it.
+void idle_help(engine::Scene& s);
+// A home button in the bottom left corner on a canvas of its own ("Exit_Canvas"), which the
+// back key presses too: every station has a way out. Both of the above bring it.
+// `at` is from the bottom left corner, in canvas units.
+void home_exit(engine::Scene& s, engine::Vec2 at = {90, 90});
 // The order card on the kept order manager; made there (from the recorded order) when the
 // order scene gave it none. Nothing happens when no order was taken.
 void ensure_order_card();

@@ -64,7 +64,8 @@ void build_machine_selection(Scene& s) {
                .anchor = {0.5f, 1},
                .at = {300, -110},
                .size = {620, 90},
-               .font_size = 48});
+               .font_size = 48,
+               .voice = "Vo_Pick_A_Meat_Machine"});
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ On& machine(Scene& s, const char* name, GameObject*& root, const char* lid_off, 
                                       .at = {0, 1.55f, 0},
                                       .order = 6});
     auto& off = lid.add_component<Off>();
-    press_box(lid, {1.9f, 0.7f}, lid, "Cap_Close_Btn_Machine", "", true);
+    press_box(lid, {1.9f, 1.4f}, lid, "Cap_Close_Btn_Machine", "", true);
     GameObject& aside = kit::sprite(s, {.name = lid_on,
                                         .sprite = "grinder_lid",
                                         .parent = &root->transform(),

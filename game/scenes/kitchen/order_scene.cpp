@@ -15,6 +15,7 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ void check_pop_up(Scene& s, Donut_Controller_Comparison_Kv& orders) {
 }
 
 void build_order_scene(Scene& s) {
+    room::idle_help(s);
+    room::home_exit(s);
     kit::camera(s, {.background = {0.98f, 0.9f, 0.75f, 1}});
     kit::background(s, {.sprite = "kitchen_background"});
 

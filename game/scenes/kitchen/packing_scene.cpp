@@ -23,6 +23,7 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/scenes/kitchen/kitchen_room.h"
 #include "game/services/RewardedAdAdapter.h"
 
 namespace {
@@ -297,6 +298,7 @@ void unlock_panels(Scene& s, Transform& canvas, GameObject& mgr, Packing_script&
 }
 
 void build_packing(Scene& s) {
+    room::idle_help(s);
     kit::camera(s, {.background = {0.98f, 0.9f, 0.75f, 1}});
     kit::background(s, {.sprite = "kitchen_background"});
     kit::sprite(s, {.name = "Counter",

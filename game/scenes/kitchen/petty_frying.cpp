@@ -148,7 +148,7 @@ void build_petty_frying(Scene& s) {
     GameObject& knob_off = kit::piece(s, {.name = "Off_Btn",
                                           .sprite = "knob_off",
                                           .at = {0.2f, -2.75f, 0},
-                                          .box = {1.2f, 1.2f},
+                                          .box = {1.4f, 1.4f},
                                           .order = 5});
     kit::touch(knob_off, {.target = &mgr_obj, .press = "Stove_Btn"});
     mgr.Off_Btn = &knob_off;

@@ -25,8 +25,9 @@ void build_retry(Scene& s) {
               {.name = "Retry_Hint",
                .text = "Every chef starts again sometimes!",
                .at = {0, -65},
-               .size = {500, 50},
-               .font_size = 26});
+               .size = {520, 50},
+               .font_size = 28,
+               .voice = "Vo_Every_Chef_Starts_Again"});
 
     GameObject& retry = kit::button(s, b,
                                     {.name = "Retry_Btn",
@@ -37,7 +38,8 @@ void build_retry(Scene& s) {
     retry.add_component<Next_Btn>().Scene_Name = "1_Machine_Selection";
     retry.add_component<Next_Btn_Effect>();
 
-    kit::home_button(s, b, {.anchor = {0.5f, 0.5f}, .at = {100, -150}, .size = {130, 130}});
+    kit::home_button(
+        s, b, {.anchor = {0.5f, 0.5f}, .at = {100, -150}, .size = {130, 130}, .back_key = true});
 }
 
 }  // namespace

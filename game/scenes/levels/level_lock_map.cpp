@@ -52,7 +52,8 @@ UnlockLevelWithCoin& unlock_pop_up(Scene& s, Transform& ui) {
                 .text = "New level!",
                 .at = l.title_at,
                 .size = {520, 64},
-                .font_size = 42});
+                .font_size = 42,
+                .voice = "Vo_New_Level"});
     kit::image(s, b,
                {.name = "Unlock_Level_Picture",
                 .sprite = "level_button_open",

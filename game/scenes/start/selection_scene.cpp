@@ -71,8 +71,8 @@ struct Exit {
     const char* sprite;
     const char* scene;
 };
-const Exit kExits[] = {{"Home", {0, 1}, {90, -180}, "button_home", "0_0_Main_Scene"},
-                       {"Toys", {1, 1}, {-90, -180}, "button_next", "Mini_Games"}};
+const Exit kExits[] = {{"Home", {0, 1}, {100, -180}, "button_home", "0_0_Main_Scene"},
+                       {"Toys", {1, 1}, {-100, -180}, "button_next", "Mini_Games"}};
 
 GameObject& leave_button(engine::Scene& s, Transform& parent, const Exit& exit,
                          GameObject& manager) {
@@ -133,7 +133,8 @@ void build_selection(engine::Scene& s) {
                .at = {0, 38},
                .size = {700, 70},
                .font_size = 40,
-               .color = kit::kWhite});
+               .color = kit::kWhite,
+               .voice = "Vo_Tap_To_Celebrate"});
 
     // A giggle is one of the helper's sound objects; the rest of the row is the manager's.
     party_button(s, ui, helper, {"Giggle", "Giggle", "blue", {{"PlayBabyLaugh"}}},

@@ -1,5 +1,6 @@
 #include "game/shell/consent/Parent_Settings.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/input/input.h"
@@ -22,6 +23,17 @@ void show_switch(const Parent_Settings::Switch& s, bool on) {
     s.state->text = on ? "On" : "Off";
     if (auto* r = s.state->game_object().get_component<engine::RectTransform>())
         r->anchored_position.x = s.centre + (on ? -34.0f : 34.0f);
+}
+
+engine::SoundChannel channel_of(int n) {
+    return n == 0   ? engine::SoundChannel::music
+           : n == 2 ? engine::SoundChannel::voice
+                    : engine::SoundChannel::effects;
+}
+
+void show_level(const Parent_Settings::Level& l, float level) {
+    if (l.bar) l.bar->set_fill_amount(level);
+    if (l.value) l.value->text = std::to_string(static_cast<int>(std::lround(level * 100))) + "%";
 }
 
 void flip_sound(const char* key, int now) {
@@ -77,10 +89,31 @@ void Parent_Settings::Toggle_Sounds() {
     refresh();
 }
 
+void Parent_Settings::Louder(int channel) {
+    step_level(channel, kLevelStep);
+}
+
+void Parent_Settings::Quieter(int channel) {
+    step_level(channel, -kLevelStep);
+}
+
+void Parent_Settings::step_level(int channel, float by) {
+    if (channel < 0 || channel > 2) return;
+    engine::SoundChannel c = channel_of(channel);
+    // Whole steps, so five presses always reach silence or full from anywhere.
+    float now = std::round(sound::volume_level(c) / kLevelStep) * kLevelStep;
+    sound::set_volume_level(c, now + by);
+    engine::prefs().save();
+    refresh();
+}
+
 void Parent_Settings::refresh() {
     show_switch(Adverts, adverts::banners_and_interstitials_allowed());
     show_switch(Music, sound::music_switch() == 1);
     show_switch(Sounds, sound::click_switch() == 1);
+    show_level(Music_Level, sound::volume_level(engine::SoundChannel::music));
+    show_level(Effects_Level, sound::volume_level(engine::SoundChannel::effects));
+    show_level(Voice_Level, sound::volume_level(engine::SoundChannel::voice));
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ namespace game::keys {
 inline constexpr const char* Music = "Music";                // int 1 music on
 inline constexpr const char* ClickSound = "ClickSound";      // int 1 effect sounds on
 inline constexpr const char* EngineVolume = "EngineVolume";  // float 0..1
+// float 0..1 each (missing: 1), the grown-ups' levels on top of the switches and the mute
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* EffectsVolume = "EffectsVolume";
+inline constexpr const char* VoiceVolume = "VoiceVolume";
 // int: 0 once a grown-up has switched banners and interstitials off (missing: on)
 inline constexpr const char* Adverts = "Adverts";
 
