@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
+#include "engine/media/assets.h"
+#include "engine/media/sprite_catalog.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -250,6 +255,14 @@ TEST_F(Topping, EveryOfferedBunIsOneAnOrderCanAskFor) {
 // (assets/sprites/panel.svg, 100 px a unit, centred): the band ends 1.02 above the centre and
 // the panel 1.7 below it.
 TEST_F(Topping, PopUpToppingsStandBelowTheTitleBand) {
+    // The tests define no art, so a topping's height is read from its drawing (100 px a unit).
+    auto drawn_height = [](const std::string& sprite) {
+        std::ifstream in(std::filesystem::path(assets_dir()) / "sprites" / (sprite + ".svg"));
+        std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<Vec2> size = svg_declared_size(svg);
+        EXPECT_TRUE(size) << sprite;
+        return size ? size->y / 100 : 0.0f;
+    };
     open();
     ASSERT_FALSE(table().All_Pop_Ups.empty());
     for (const auto& pop : table().All_Pop_Ups) {
@@ -260,8 +273,9 @@ TEST_F(Topping, PopUpToppingsStandBelowTheTitleBand) {
         for (int i = 0; i < panel.child_count(); ++i) {
             Transform& parent = *panel.child(i);
             Transform& button = *parent.child(0);
-            float half = button.game_object().get_component<SpriteRenderer>()->size().y *
-                         button.local_scale().y / 2;
+            float half =
+                drawn_height(button.game_object().get_component<SpriteRenderer>()->sprite) *
+                button.local_scale().y / 2;
             float y = parent.local_position().y + button.local_position().y;
             // A quarter of a world unit between targets, at the panel's resting scale.
             float gap = i == 0 ? 0 : 0.25f / panel.local_scale().y;
