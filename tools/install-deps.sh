@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
+#   tools/install-deps.sh [--fuzz]   (--fuzz: also clang and libFuzzer, for tools/fuzz.sh)
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -12,6 +13,9 @@ packages=(
     clang-format
     xvfb xauth xdotool
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
     [ -n "$p" ] || continue

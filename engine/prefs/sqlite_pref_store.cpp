@@ -280,7 +280,10 @@ SqlitePrefStore::Trouble SqlitePrefStore::open_and_read(const std::string& targe
         if (int rc = run("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return trouble(rc);
     }
     {
-        Statement check(db_, "PRAGMA quick_check");
+        // The full check, not quick_check: that one passes a table whose rows are out of key
+        // order, where a save then misses the old row, writes a second one beside it, and the
+        // next start reads the old value back. The file is a few pages, so the check is cheap.
+        Statement check(db_, "PRAGMA integrity_check");
         if (!check.ok()) return trouble(sqlite3_extended_errcode(db_));
         int rc = sqlite3_step(check.get());
         if (rc != SQLITE_ROW) return trouble(rc);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,10 +15,15 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
+#include "engine/media/assets.h"
+#include "engine/media/sprite_catalog.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/kitchen/levels/Level_Selection.h"
+#include "game/kitchen/orders/Random_Order_Generated.h"
+#include "game/kitchen/orders/ingredients.h"
 #include "game/kitchen/topping/Burger_On_Level_Vise.h"
 #include "game/kitchen/topping/Burger_Topping_Main.h"
 #include "game/kitchen/topping/Stamp_generator.h"
@@ -223,6 +231,59 @@ TEST_F(Topping, SelectionGoesToTheTableAsALevel) {
     // The new tap zone is the scene's, not removed as a second one.
     ASSERT_NE(Stamp_generator::_inst, nullptr);
     EXPECT_TRUE(Stamp_generator::_inst->game_object().active_self());
+}
+
+// Every bun button of the table is a bun an order can ask for, and orders ask for no other: the
+// order scene draws from the buns the grid shows, so each button can match an order.
+TEST_F(Topping, EveryOfferedBunIsOneAnOrderCanAskFor) {
+    open();
+    std::vector<std::string> offered;
+    for (int i = 1; GameObject* b = e.find_any("Bun_Btn_" + std::to_string(i)); ++i)
+        offered.push_back(b->get_component<Image>()->sprite);
+    EXPECT_EQ(offered.size(), 5u);
+    EXPECT_EQ(offered, ingredients::buns());
+
+    e.register_scene("Order_Scene", SceneRegistry::all().at("Order_Scene"));
+    e.load_scene("Order_Scene");
+    run(0.1);
+    ASSERT_TRUE(Random_Order_Generated::_inst);
+    EXPECT_EQ(Random_Order_Generated::_inst->Burger_Change, offered);
+}
+
+// Every topping of a pop-up stands in the panel's field below its title band, whether the
+// pop-up offers one, two or three, and none touches the next. In the panel's own units
+// (assets/sprites/panel.svg, 100 px a unit, centred): the band ends 1.02 above the centre and
+// the panel 1.7 below it.
+TEST_F(Topping, PopUpToppingsStandBelowTheTitleBand) {
+    // The tests define no art, so a topping's height is read from its drawing (100 px a unit).
+    auto drawn_height = [](const std::string& sprite) {
+        std::ifstream in(std::filesystem::path(assets_dir()) / "sprites" / (sprite + ".svg"));
+        std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<Vec2> size = svg_declared_size(svg);
+        EXPECT_TRUE(size) << sprite;
+        return size ? size->y / 100 : 0.0f;
+    };
+    open();
+    ASSERT_FALSE(table().All_Pop_Ups.empty());
+    for (const auto& pop : table().All_Pop_Ups) {
+        Transform& panel = pop->transform();
+        SCOPED_TRACE(pop->name());
+        ASSERT_GT(panel.child_count(), 0);
+        float above = 1.02f;
+        for (int i = 0; i < panel.child_count(); ++i) {
+            Transform& parent = *panel.child(i);
+            Transform& button = *parent.child(0);
+            float half =
+                drawn_height(button.game_object().get_component<SpriteRenderer>()->sprite) *
+                button.local_scale().y / 2;
+            float y = parent.local_position().y + button.local_position().y;
+            // A quarter of a world unit between targets, at the panel's resting scale.
+            float gap = i == 0 ? 0 : 0.25f / panel.local_scale().y;
+            EXPECT_LE(y + half, above - gap) << "topping " << i + 1;
+            EXPECT_GE(y - half, -1.7f) << "topping " << i + 1;
+            above = y - half;
+        }
+    }
 }
 
 // The grid variant table in full for the vegetables, and the capsicum gap of the first two.

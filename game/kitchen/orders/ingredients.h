@@ -7,8 +7,10 @@
 
 namespace game::ingredients {
 
+// Every bun the topping table offers, in the order of its buttons: an order may ask for any.
 inline const std::vector<std::string>& buns() {
-    static const std::vector<std::string> v = {"bun_sesame", "bun_plain", "bun_brioche"};
+    static const std::vector<std::string> v = {"bun_sesame", "bun_plain", "bun_brioche",
+                                               "bun_wholewheat", "bun_pretzel"};
     return v;
 }
 inline const std::vector<std::string>& vegetables() {

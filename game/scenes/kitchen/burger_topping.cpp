@@ -3,6 +3,7 @@
 // on the burger drop, OK brings the top bun down, and Next hands the burger to the order check.
 // The burger itself ("All_Burger_Main_item", top bun "burger_top") is kept for later scenes.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -60,6 +61,24 @@ const std::array<std::string, 13>& topping_sprites() {
         return a;
     }();
     return t;
+}
+
+// The pop-up panel in its own units (assets/sprites/panel.svg, 100 px a unit, centred): its
+// dotted field, below the title band, runs from kPopUpFieldTop down to kPopUpFieldBottom. The
+// toppings stand in a column centred in the field, kToppingStep apart or closer where they
+// would not fit; a topping button is the tallest topping picture at kToppingScale.
+constexpr float kPopUpFieldTop = 0.8f;
+constexpr float kPopUpFieldBottom = -1.44f;
+constexpr float kToppingStep = 1.6f;
+constexpr float kToppingScale = 0.85f;
+constexpr float kToppingHeight = 0.6f * kToppingScale;
+
+// Where the `i`-th of `count` toppings of a pop-up stands, in the panel's units.
+float topping_row(int i, int count) {
+    float centre = (kPopUpFieldTop + kPopUpFieldBottom) / 2;
+    float room = kPopUpFieldTop - kPopUpFieldBottom - kToppingHeight;
+    float step = count > 1 ? std::min(kToppingStep, room / static_cast<float>(count - 1)) : 0;
+    return centre + step * (static_cast<float>(count - 1) / 2 - static_cast<float>(i));
 }
 
 // Which of a category's three toppings each grid variant offers (0 is the full grid).
@@ -142,7 +161,7 @@ struct Table {
             tk_button({.name = "Topping_Btn_" + n + tag,
                        .sprite = topping_sprites()[static_cast<std::size_t>(number - 1)],
                        .parent = &parent.transform(),
-                       .scale = {0.85f, 0.85f, 1},
+                       .scale = {kToppingScale, kToppingScale, 1},
                        .order = 52},
                       "Change_Sprite_Btn", number);
         GameObject& g = glow("Btn_Glow_" + n + tag, b.transform(), 51, false);
@@ -166,11 +185,11 @@ struct Table {
         for (std::size_t v = 0; v < kVariantItems.size(); ++v) {
             std::string tag = "_" + name + "_" + std::to_string(v);
             GameObject& p = pop_up(name + "_Grid_" + std::to_string(v));
-            float y = 1.6f;
-            for (int i = 0; i < 3; ++i) {
-                if (!kVariantItems[v][static_cast<std::size_t>(i)]) continue;
-                topping_button(first + i, {0, y, 0}, p.transform(), tag);
-                y -= 1.6f;
+            const auto& offered = kVariantItems[v];
+            const int count = static_cast<int>(std::count(offered.begin(), offered.end(), true));
+            for (int i = 0, row = 0; i < 3; ++i) {
+                if (!offered[static_cast<std::size_t>(i)]) continue;
+                topping_button(first + i, {0, topping_row(row++, count), 0}, p.transform(), tag);
             }
             grid.emplace_back(&p);
         }
@@ -625,7 +644,7 @@ void build_burger_topping(Scene& s) {
 
     // Pop-ups: the patty first, then every variant of the four ingredient grids.
     GameObject& meat = t.pop_up("Meat_Pop_Up");
-    t.topping_button(1, {0, 0, 0}, meat.transform(), "");
+    t.topping_button(1, {0, topping_row(0, 1), 0}, meat.transform(), "");
     t.ingredient_grid("Vegetable", 2, m.Vegetable_Grid);
     t.ingredient_grid("Cheese", 5, m.Cheese_Grid);
     t.ingredient_grid("Ketchup", 8, m.Ketchup_Grid);
@@ -643,15 +662,13 @@ void build_burger_topping(Scene& s) {
                                    .at = {grid_in_view ? 0.0f : 700.0f, -40},
                                    .size = {230, 610}});
     part<Image>(grid).raycast_target = false;
-    const std::array<std::string, 5> bun_pictures = {ingredients::buns()[0], ingredients::buns()[1],
-                                                     ingredients::buns()[2], "bun_wholewheat",
-                                                     "bun_pretzel"};
     // The bun buttons are the grid's first children, in order, so the pressed one is found
-    // by its number.
-    for (int i = 0; i < 5; ++i) {
+    // by its number; each shows the bun an order names.
+    const std::vector<std::string>& buns = ingredients::buns();
+    for (int i = 0; i < static_cast<int>(buns.size()); ++i) {
         kit::button(s, grid.transform(),
                     {.name = "Bun_Btn_" + std::to_string(i + 1),
-                     .sprite = bun_pictures[static_cast<std::size_t>(i)],
+                     .sprite = buns[static_cast<std::size_t>(i)],
                      .at = {0, 232.0f - 116.0f * static_cast<float>(i)},
                      .size = {180, 100},
                      .target = &mgr_obj,
