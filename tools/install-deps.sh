@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     xvfb xauth xdotool
+    graphviz
 )
 missing=()
 for p in "${packages[@]}"; do
