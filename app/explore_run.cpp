@@ -84,7 +84,16 @@ int run_crawl(engine::Engine& engine, const Options& opt, engine::FakeServices& 
     engine::CrawlMap map = engine::Crawler(explorer, co, std::cout).run();
 
     // How each scene reached was left, then what the game as a whole still lacks.
-    int failures = static_cast<int>(map.problems.size());
+    int failures = 0;
+    for (const auto& problem : map.problems) {
+        // A known dead end is said as such; a crash never is allowed.
+        bool known =
+            problem.find("no way out") != std::string::npos &&
+            std::any_of(opt.crawl_allow_known.begin(), opt.crawl_allow_known.end(),
+                        [&](const std::string& n) { return problem.rfind(n + ": ", 0) == 0; });
+        if (known) std::cout << "crawl: known for now: " << problem << "\n";
+        if (!known) ++failures;
+    }
     for (const auto& scene : map.reached) {
         std::string ways = ways_out(map, scene);
         std::cout << "crawl: " << scene << ": " << (ways.empty() ? "NO WAY OUT" : ways) << "\n";
@@ -93,8 +102,7 @@ int run_crawl(engine::Engine& engine, const Options& opt, engine::FakeServices& 
     for (const auto& scene : engine.build_list()) {
         if (map.was_reached(scene)) continue;
         bool to_come = listed(unbuilt, scene) || !engine.has_scene(scene);
-        bool allowed =
-            (to_come && opt.crawl_allow_unbuilt) || listed(opt.crawl_allow_unreached, scene);
+        bool allowed = (to_come && opt.crawl_allow_unbuilt) || listed(opt.crawl_allow_known, scene);
         std::cout << "crawl: " << (allowed ? "" : "FAIL: ") << scene << ": never reached by playing"
                   << (to_come ? " (not built yet)" : "") << (allowed ? ", allowed for now" : "")
                   << "\n";

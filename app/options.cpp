@@ -87,14 +87,14 @@ Options parse_options(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--crawl-allow-unbuilt") {
             o.crawl_allow_unbuilt = true;
-        } else if (a == "--crawl-allow-unreached") {
+        } else if (a == "--crawl-allow-known") {
             if (const std::string* v = value(i)) {
                 std::string name;
                 for (char c : *v + ",") {
                     if (c != ',') {
                         name += c;
                     } else if (!name.empty()) {
-                        o.crawl_allow_unreached.push_back(name);
+                        o.crawl_allow_known.push_back(name);
                         name.clear();
                     }
                 }

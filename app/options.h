@@ -28,11 +28,12 @@ struct Options {
     bool crawl = false;
     // Scenes still to build (and those only they lead to) fail no crawl while this is on.
     bool crawl_allow_unbuilt = false;
-    std::vector<std::string> crawl_allow_unreached;  // scenes the crawl may miss for now
-    std::string crawl_map;                           // write the map found as Graphviz text
-    std::string crawl_steps;                         // the stations' steps (SCENE.steps)
-    double crawl_seconds = 240;                      // wall-clock bound of the crawl
-    std::string error;                               // set when the arguments could not be read
+    // Scenes known to fall short for now (never reached, or no way out): said, not failed.
+    std::vector<std::string> crawl_allow_known;
+    std::string crawl_map;       // write the map found as Graphviz text
+    std::string crawl_steps;     // the stations' steps (SCENE.steps)
+    double crawl_seconds = 240;  // wall-clock bound of the crawl
+    std::string error;           // set when the arguments could not be read
 };
 
 Options parse_options(const std::vector<std::string>& args);

@@ -2,7 +2,7 @@
 # The crawler: plays the game from the splash as a child would, tapping every button and
 # piece (stations by their steps in scenarios/crawl/), says how each scene reached was left,
 # and draws the scene map it found into docs/scene-map.svg (Graphviz).
-#   tools/crawl.sh [--crawl-allow-unbuilt] [--crawl-allow-unreached A,B] [--crawl-seconds S]
+#   tools/crawl.sh [--crawl-allow-unbuilt] [--crawl-allow-known A,B] [--crawl-seconds S]
 # It fails on a scene never reached, a scene with no way out, or scenes still to build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

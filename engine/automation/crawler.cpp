@@ -288,10 +288,14 @@ void write_scene_map_dot(const CrawlMap& map, const std::vector<std::string>& al
         << "  edge [color=\"#8a6d3b\", fontname=\"DejaVu Sans\", fontsize=8];\n";
     for (const auto& s : map.reached)
         out << "  " << dot_text(s) << ";\n";
+    out << "  subgraph cluster_unreached {\n"
+        << "    label=\"not reached by playing yet\"; style=dashed; color=\"#bbbbbb\"; "
+           "fontcolor=\"#777777\"; fontsize=10;\n";
     for (const auto& s : all)
         if (!map.was_reached(s))
-            out << "  " << dot_text(s)
+            out << "    " << dot_text(s)
                 << " [style=\"rounded,dashed\", color=\"#999999\", fontcolor=\"#777777\"];\n";
+    out << "  }\n";
     // One arrow for each pair of scenes, named by up to two of its ways.
     std::vector<std::pair<std::string, std::string>> pairs;
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> ways;

@@ -74,11 +74,11 @@ namespace {
 
 // The tools that play by themselves take their own lists and run alone.
 TEST(Options, PlayingToolsReadTheirListsAndRunAlone) {
-    Options o = parse_options({"--crawl", "--crawl-allow-unreached", "ShopScene,,Weapons 2D"});
+    Options o = parse_options({"--crawl", "--crawl-allow-known", "ShopScene,,Weapons 2D"});
     ASSERT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.crawl);
     EXPECT_TRUE(o.headless);
-    EXPECT_EQ(o.crawl_allow_unreached, (std::vector<std::string>{"ShopScene", "Weapons 2D"}));
+    EXPECT_EQ(o.crawl_allow_known, (std::vector<std::string>{"ShopScene", "Weapons 2D"}));
     o = parse_options({"--monkey", "300", "--crawl"});
     EXPECT_NE(o.error.find("choose one"), std::string::npos) << o.error;
 }
