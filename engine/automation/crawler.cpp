@@ -45,8 +45,9 @@ std::set<std::string> paths(const std::vector<PlayTarget>& targets) {
 
 std::string dot_text(const std::string& s) {
     std::string out;
+    // Quotes are escaped; a backslash is left for "\n", a line break in the label.
     for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
+        if (c == '"') out += '\\';
         out += c;
     }
     return "\"" + out + "\"";
@@ -286,8 +287,13 @@ void write_scene_map_dot(const CrawlMap& map, const std::vector<std::string>& al
         << "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fff3c4\", "
            "color=\"#c98a1b\", fontname=\"DejaVu Sans\", fontsize=11];\n"
         << "  edge [color=\"#8a6d3b\", fontname=\"DejaVu Sans\", fontsize=8];\n";
+    // A scene with no way out stands out in red.
     for (const auto& s : map.reached)
-        out << "  " << dot_text(s) << ";\n";
+        out << "  " << dot_text(s)
+            << (map.has_exit_from(s) ? ""
+                                     : " [label=" + dot_text(s + "\\n(no way out)") +
+                                           ", fillcolor=\"#ffd6d6\", color=\"#c0392b\"]")
+            << ";\n";
     out << "  subgraph cluster_unreached {\n"
         << "    label=\"not reached by playing yet\"; style=dashed; color=\"#bbbbbb\"; "
            "fontcolor=\"#777777\"; fontsize=10;\n";

@@ -112,6 +112,8 @@ TEST_F(ExplorerTest, CrawlMapsEveryWayAndNamesTheSceneWithNone) {
     std::ostringstream dot;
     write_scene_map_dot(map, {"Start", "Kitchen", "Stuck", "Covered"}, dot);
     EXPECT_NE(dot.str().find("\"Start\" -> \"Kitchen\" [label=\"Play\"]"), std::string::npos);
+    EXPECT_NE(dot.str().find("\"Stuck\" [label=\"Stuck\\n(no way out)\""), std::string::npos)
+        << dot.str();
     EXPECT_NE(dot.str().find("\"Covered\" [style=\"rounded,dashed\""), std::string::npos)
         << dot.str();
 }
