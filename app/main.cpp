@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/explore_run.h"
 #include "app/game_entry.h"
 #include "app/headless.h"
 #include "app/options.h"
@@ -69,8 +70,13 @@ int main(int argc, char** argv) {
     if (!windowed) {
         // Headless runs and scenarios get the recording fakes (adverts decided by the script).
         engine::FakeServices& fakes = engine::Services::install_fakes(settings);
-        rc = opt.scenario.empty() ? app::run_headless(engine, opt)
-                                  : app::run_scenario(engine, opt, fakes);
+        if (opt.monkey)
+            rc = app::run_monkey(engine, opt, fakes);
+        else if (opt.crawl)
+            rc = app::run_crawl(engine, opt, fakes);
+        else
+            rc = opt.scenario.empty() ? app::run_headless(engine, opt)
+                                      : app::run_scenario(engine, opt, fakes);
     }
     if (!app::finish_recording(engine) && rc == 0) rc = 1;
     if (opt.inspect) engine::dump_scene(engine, std::cout);

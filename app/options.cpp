@@ -72,10 +72,50 @@ Options parse_options(const std::vector<std::string>& args) {
                 o.at = secs;
             else if (v)
                 o.seconds = secs;
+        } else if (a == "--monkey") {
+            const std::string* v = value(i);
+            long long events = 0;
+            if (v && (!engine::parse_whole(*v, events) || events < 1))
+                o.error = a + " needs a whole number of events from 1 to " +
+                          std::to_string(std::numeric_limits<long long>::max()) + ", got '" + *v +
+                          "'";
+            else if (v)
+                o.monkey = events;
+            o.headless = true;
+        } else if (a == "--crawl") {
+            o.crawl = true;
+            o.headless = true;
+        } else if (a == "--crawl-allow-unbuilt") {
+            o.crawl_allow_unbuilt = true;
+        } else if (a == "--crawl-allow-known") {
+            if (const std::string* v = value(i)) {
+                std::string name;
+                for (char c : *v + ",") {
+                    if (c != ',') {
+                        name += c;
+                    } else if (!name.empty()) {
+                        o.crawl_allow_known.push_back(name);
+                        name.clear();
+                    }
+                }
+            }
+        } else if (a == "--crawl-map") {
+            if (auto* v = value(i)) o.crawl_map = *v;
+        } else if (a == "--crawl-steps") {
+            if (auto* v = value(i)) o.crawl_steps = *v;
+        } else if (a == "--crawl-seconds") {
+            const std::string* v = value(i);
+            double secs = 0;
+            if (v && (!engine::parse_duration(*v, secs) || secs <= 0))
+                o.error = a + " needs a number of seconds above 0, got '" + *v + "'";
+            else if (v)
+                o.crawl_seconds = secs;
         } else {
             o.error = "unknown option '" + a + "'";
         }
     }
+    if (o.error.empty() && (o.monkey.has_value() + o.crawl + !o.scenario.empty()) > 1)
+        o.error = "--monkey, --crawl and --scenario each play the game alone: choose one";
     return o;
 }
 

@@ -22,7 +22,18 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string scene;  // start here instead of the first scene of the build list
-    std::string error;  // set when the arguments could not be read
+    // Random play: this many events in each scene of the build list (or --scene alone).
+    std::optional<long long> monkey;
+    // The crawler: plays from the first scene and maps every scene it reaches.
+    bool crawl = false;
+    // Scenes still to build (and those only they lead to) fail no crawl while this is on.
+    bool crawl_allow_unbuilt = false;
+    // Scenes known to fall short for now (never reached, or no way out): said, not failed.
+    std::vector<std::string> crawl_allow_known;
+    std::string crawl_map;       // write the map found as Graphviz text
+    std::string crawl_steps;     // the stations' steps (SCENE.steps)
+    double crawl_seconds = 240;  // wall-clock bound of the crawl
+    std::string error;           // set when the arguments could not be read
 };
 
 Options parse_options(const std::vector<std::string>& args);

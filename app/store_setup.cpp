@@ -9,6 +9,9 @@ namespace app {
 
 std::unique_ptr<engine::PrefStore> open_store(const Options& o) {
     namespace fs = std::filesystem;
+    // The game playing itself starts from nothing each time and keeps nothing; its branches
+    // (child processes) must not share one open database either.
+    if (o.monkey || o.crawl) return std::make_unique<engine::MemoryPrefStore>();
     fs::path folder =
         o.data_dir.empty() ? engine::SqlitePrefStore::default_folder() : fs::path(o.data_dir);
     fs::path file = folder / "prefs.sqlite";

@@ -57,6 +57,8 @@ class ScenarioRunner {
     bool load_file(const std::string& path);
     bool load_text(const std::string& text, const std::string& source = "scenario");
     int run();
+    // Plays on in a game another tool has started: the lines need no "start" first.
+    void play_on_started_game() { started_ = true; }
     // Hears every line just before it runs (a recording copies the ones that are not input).
     void set_line_observer(std::function<void(const std::vector<std::string>& words)> f) {
         observer_ = std::move(f);

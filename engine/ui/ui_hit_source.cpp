@@ -36,9 +36,21 @@ UiHitSource& UiHitSource::instance() {
     return s;
 }
 
+UiHitSource::Scan::Scan() {
+    ++instance().scans_;
+}
+
+UiHitSource::Scan::~Scan() {
+    UiHitSource& s = instance();
+    if (--s.scans_ == 0) s.built_in_scan_ = false;
+}
+
 void UiHitSource::hit_test(Vec2 screen, std::vector<PointerHit>& out) {
-    UiLayout::layout_all();
-    list_.build(false, true);
+    if (!built_in_scan_) {
+        UiLayout::layout_all();
+        list_.build(false, true);
+        built_in_scan_ = scans_ > 0;
+    }
     for (std::size_t gi = 0; gi < list_.ui.size(); ++gi) {
         const UiDrawGroup& group = list_.ui[gi];
         for (std::size_t i = 0; i < group.graphics.size(); ++i) {

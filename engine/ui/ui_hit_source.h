@@ -15,8 +15,20 @@ class UiHitSource : public PointerHitSource {
     static UiHitSource& instance();
     void hit_test(Vec2 screen, std::vector<PointerHit>& out) override;
 
+    // While one lives, the layout and the draw order are worked out once for many hit tests:
+    // for a tool that asks about many points between two frames, when nothing can move.
+    class Scan {
+      public:
+        Scan();
+        ~Scan();
+        Scan(const Scan&) = delete;
+        Scan& operator=(const Scan&) = delete;
+    };
+
   private:
     DrawList list_;
+    int scans_ = 0;
+    bool built_in_scan_ = false;
 };
 
 }  // namespace engine

@@ -36,6 +36,11 @@ TEST(Options, NumbersTheOptionCannotHoldAreRefused) {
         {{"--seed", "-1"}},
         {{"--seed", "4.5"}},
         {{"--seed", "18446744073709551616"}},
+        {{"--monkey", "0"}},
+        {{"--monkey", "nan"}},
+        {{"--monkey", "1e3"}},
+        {{"--crawl-seconds", "0"}},
+        {{"--crawl-seconds", "inf"}},
     };
     for (const Refused& c : cases) {
         Options o = parse_options(c.args);
@@ -61,6 +66,21 @@ TEST(Options, NumbersAtTheEdgesOfTheirTypeAreKept) {
     o = parse_options({"--seconds", "12.75"});
     ASSERT_TRUE(o.error.empty()) << o.error;
     EXPECT_DOUBLE_EQ(*o.seconds, 12.75);
+}
+
+}  // namespace
+
+namespace {
+
+// The tools that play by themselves take their own lists and run alone.
+TEST(Options, PlayingToolsReadTheirListsAndRunAlone) {
+    Options o = parse_options({"--crawl", "--crawl-allow-known", "ShopScene,,Weapons 2D"});
+    ASSERT_TRUE(o.error.empty()) << o.error;
+    EXPECT_TRUE(o.crawl);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.crawl_allow_known, (std::vector<std::string>{"ShopScene", "Weapons 2D"}));
+    o = parse_options({"--monkey", "300", "--crawl"});
+    EXPECT_NE(o.error.find("choose one"), std::string::npos) << o.error;
 }
 
 }  // namespace
