@@ -33,6 +33,10 @@ engine::Routine CarInput::find_vehicle() {
         SNACK_TRACE("CarInput: no vehicle to drive; the pedals do nothing");
         co_return;
     }
+    // The thumb that has rested on a pedal since before the vehicle came drives it now.
+    if (held_early_ > 0) Gas();
+    if (held_early_ < 0) Brake();
+    held_early_ = 0;
     if (!isSpeedUp && gasPrompt) gasPrompt->play();
 }
 
@@ -41,7 +45,10 @@ bool CarInput::race_started() const {
 }
 
 void CarInput::Gas() {
-    if (!carController) return;
+    if (!carController) {
+        held_early_ = 1;
+        return;
+    }
     if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = true;
     carController->HoriTemp = 1;
     carController->speed = 1;
@@ -50,6 +57,7 @@ void CarInput::Gas() {
 }
 
 void CarInput::Brake() {
+    if (!carController) held_early_ = -1;
     if (!carController || !race_started()) return;
     carController->HoriTemp = -1;
     carController->speed = -1;
@@ -57,6 +65,7 @@ void CarInput::Brake() {
 }
 
 void CarInput::ReleaseGasBrake() {
+    held_early_ = 0;
     if (!carController || !race_started()) return;
     carController->HoriTemp = 0;
     isSpeedUp = false;

@@ -63,8 +63,6 @@ const std::vector<std::string>& scenes_still_to_build() {
         "SquishyBall_Play",
         "SquishyBall_Choice",
         "LoadingScene",
-        // the drive's backdrop
-        "Main_Page",
     };
     // clang-format on
     return list;

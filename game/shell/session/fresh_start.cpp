@@ -5,6 +5,7 @@
 
 #include "game/drive/GameManager.h"
 #include "game/drive/SmoothFollow2D.h"
+#include "game/drive/home/DriveHome.h"
 #include "game/economy/Coin_Update.h"
 #include "game/economy/Wating_for_hint_script.h"
 #include "game/economy/coin_events.h"
@@ -53,6 +54,7 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(GameManager::IsEndless),
     start_value(SmoothFollow2D::isGameOver),
     start_value(SmoothFollow2D::isStart),
+    start_value(DriveHome::homeRun),
 };
 
 }  // namespace
