@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/pointer.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
 #include "engine/services/services.h"

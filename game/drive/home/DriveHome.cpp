@@ -50,6 +50,7 @@ void DriveHome::open(Panel which) {
         engine::tween::scale(p->transform(), engine::Vec3{1, 1, 1}, 0.3f)
             .ease(engine::Ease::OutBack);
     }
+    show(title, false);
     if (popSound) popSound->play();
     if (auto& voice = panelVoices[static_cast<std::size_t>(which)]) voice->play();
     show(playHint, false);
@@ -59,6 +60,7 @@ void DriveHome::Close_Panel() {
     click();
     for (auto& p : panels)
         show(p, false);
+    show(title, true);
 }
 
 void DriveHome::Back() {

@@ -29,6 +29,7 @@ class DriveHome : public engine::Component {
     engine::Ref<engine::GameObject> loadingPanel;
     engine::Ref<engine::GameObject> homeButton;  // carries Home_Btn
     engine::Ref<engine::GameObject> playHint;
+    engine::Ref<engine::GameObject> title;  // put away while a pop-up shows its own
     engine::Ref<engine::AudioSource> playVoice, popSound;
 
     void start() override;

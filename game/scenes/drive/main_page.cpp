@@ -101,7 +101,7 @@ Transform& pop_up(Scene& s, Transform& canvas, GameObject& home, const std::stri
     kit::button(s, panel.transform(),
                 {.name = name + "_Close",
                  .sprite = "button_close",
-                 .at = {size.x * 0.5f - 40, size.y * 0.5f - 40},
+                 .at = {size.x * 0.5f - 70, size.y * 0.5f - 95},
                  .size = {110, 110},
                  .target = &home,
                  .call = "Close_Panel"});
@@ -141,7 +141,7 @@ DriveShop::Card card(Scene& s, Transform& panel, GameObject& shop, const std::st
 void road_map(Scene& s, Transform& panel, DriveShop& shop) {
     for (std::size_t i = 0; i < DriveShop::kRoutes; ++i)
         shop.routeCards[i] = card(s, panel, shop.game_object(), kRouteCards[i], kRoutePictures[i],
-                                  {-320 + 320 * static_cast<float>(i), -10}, {280, 220},
+                                  {-320 + 320 * static_cast<float>(i), -50}, {280, 220},
                                   "Choose_Route", static_cast<int>(i));
 }
 
@@ -151,7 +151,7 @@ void garage(Scene& s, Transform& panel, DriveShop& shop) {
         float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
         shop.vehicleCards[i] =
             card(s, panel, shop.game_object(), "Home_Car_Btn_" + std::to_string(i),
-                 looks[i].icon_sprite, {-400 + 200 * col, 70 - 185 * row}, {170, 150},
+                 looks[i].icon_sprite, {-400 + 200 * col, 25 - 180 * row}, {170, 150},
                  "Choose_Vehicle", static_cast<int>(i));
     }
 }
@@ -160,7 +160,7 @@ void garage(Scene& s, Transform& panel, DriveShop& shop) {
 // next price (a star instead once the track is full).
 void upgrade_columns(Scene& s, Transform& panel, VehicleUpgrades& u) {
     u.vehiclePicture = &part<Image>(picture(
-        s, panel, {.name = "Upgrade_Vehicle", .sprite = "car0_icon", .at = {0, 150}, .size = {190, 120}}));
+        s, panel, {.name = "Upgrade_Vehicle", .sprite = "car0_icon", .at = {0, 175}, .size = {170, 108}}));
     for (std::size_t t = 0; t < VehicleUpgrades::kTracks; ++t) {
         float x = -345 + 230 * static_cast<float>(t);
         const std::string track = VehicleUpgrades::track_name(static_cast<int>(t));
@@ -201,10 +201,10 @@ void settings_rows(Scene& s, Transform& panel, DriveSettings& d) {
         Vec2 at;
         const char* call;
     };
-    const Row rows[] = {{"Music_Switch", "setting_music_on", {-300, 40}, "Toggle_Music"},
-                        {"Effects_Switch", "setting_effects_on", {-100, 40}, "Toggle_Effects"},
-                        {"Engine_Volume_Btn", "setting_engine", {100, 40}, "Engine_Volume"},
-                        {"Mute_Switch", "button_sound_on", {300, 40}, "Toggle_Mute"}};
+    const Row rows[] = {{"Music_Switch", "setting_music_on", {-300, -20}, "Toggle_Music"},
+                        {"Effects_Switch", "setting_effects_on", {-100, -20}, "Toggle_Effects"},
+                        {"Engine_Volume_Btn", "setting_engine", {100, -20}, "Engine_Volume"},
+                        {"Mute_Switch", "button_sound_on", {300, -20}, "Toggle_Mute"}};
     std::array<Image*, 4> pictures{};
     std::size_t i = 0;
     for (const Row& r : rows)
@@ -222,7 +222,7 @@ void settings_rows(Scene& s, Transform& panel, DriveSettings& d) {
         d.enginePips[p] = &part<Image>(picture(s, panel,
                                                {.name = "Engine_Volume_Pip_" + std::to_string(p),
                                                 .sprite = "pip_empty",
-                                                .at = {62 + 38 * static_cast<float>(p), -80},
+                                                .at = {62 + 38 * static_cast<float>(p), -125},
                                                 .size = {32, 32}}));
 }
 
@@ -272,19 +272,6 @@ void build(Scene& s) {
                 .font_size = 52});
     home.homeButton = &kit::home_button(s, c, {.at = {100, -100}, .size = {120, 120}});
 
-    // The toy balance, top right.
-    GameObject& bar = picture(s, c,
-                              {.name = "Drive_Coin_Bar",
-                               .sprite = "toy_coin_bar",
-                               .anchor = {1, 1},
-                               .at = {-180, -95},
-                               .size = {240, 90}});
-    picture(s, bar.transform(),
-            {.name = "Drive_Coin_Icon", .sprite = "toy_coin", .at = {-78, 0}, .size = {70, 70}});
-    Text& coins =
-        part<Text>(kit::text(s, bar.transform(),
-                             {.name = "Drive_Coins_Text", .at = {30, 0}, .size = {140, 60}, .font_size = 40}));
-
     for (const MenuButton& b : kMenu)
         kit::button(s, c,
                     {.name = b.name,
@@ -300,7 +287,7 @@ void build(Scene& s) {
     // The pop-ups, each on the shop or panel script that fills it.
     GameObject& shop_obj = s.create("DriveShop", &c);
     auto& shop = shop_obj.add_component<DriveShop>();
-    shop.coinText = &coins;
+
     Transform& roads = pop_up(s, c, home_obj, "Route_Panel", "Pick a Road", {1040, 480});
     road_map(s, roads, shop);
     Transform& cars = pop_up(s, c, home_obj, "Vehicle_Panel", "Pick a Vehicle", {1100, 540});
@@ -308,7 +295,6 @@ void build(Scene& s) {
 
     Transform& better = pop_up(s, c, home_obj, "Upgrade_Panel", "Make it Better", {1040, 540});
     auto& upgrades = better.game_object().add_component<VehicleUpgrades>();
-    upgrades.coinText = &coins;
     upgrade_columns(s, better, upgrades);
 
     Transform& sounds = pop_up(s, c, home_obj, "Settings_Panel", "Sounds", {880, 420});
@@ -316,6 +302,21 @@ void build(Scene& s) {
     settings.music = &music;
     settings_rows(s, sounds, settings);
 
+    // The toy balance, top right, over the pop-ups' shade: the shops show what it holds.
+    GameObject& bar = picture(s, c,
+                              {.name = "Drive_Coin_Bar",
+                               .sprite = "toy_coin_bar",
+                               .anchor = {1, 1},
+                               .at = {-180, -95},
+                               .size = {240, 90}});
+    picture(s, bar.transform(),
+            {.name = "Drive_Coin_Icon", .sprite = "toy_coin", .at = {-78, 0}, .size = {70, 70}});
+    Text& coins =
+        part<Text>(kit::text(s, bar.transform(),
+                             {.name = "Drive_Coins_Text", .at = {30, 0}, .size = {140, 60}, .font_size = 40}));
+
+    shop.coinText = upgrades.coinText = &coins;
+    home.title = &title;
     home.panels = {&roads.parent()->game_object(), &cars.parent()->game_object(),
                    &better.parent()->game_object(), &sounds.parent()->game_object()};
     for (std::size_t i = 0; i < kPanelVoices.size(); ++i)
