@@ -1,6 +1,7 @@
 #include "game/drive/CarInput.h"
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "game/drive/CarController.h"
 #include "game/drive/MultiPlayer_Controller.h"
 #include "game/drive/SpeedMeter_Controller.h"
@@ -73,9 +74,17 @@ void CarInput::ReleaseGasBrake() {
 }
 
 void CarInput::update() {
-    if (in_backdrop() || !carController || !SpeedMeter_Controller) return;
+    if (in_backdrop() || !carController) return;
+    // The arrow keys drive the vehicle directly; the right arrow starts the race as the gas
+    // pedal does, so the hand pointing at the pedal goes and the needle follows the keys too.
+    float axis = engine::Input::get_axis("Horizontal");
+    if (axis > 0) {
+        if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = true;
+        show(gasHint, false);
+    }
+    if (!SpeedMeter_Controller) return;
     // The needle follows the speed while the gas is held, and settles back to rest after.
-    if (isSpeedUp || SpeedMeter_Controller->angle() < 0)
+    if (isSpeedUp || axis != 0 || SpeedMeter_Controller->angle() < 0)
         SpeedMeter_Controller->show_speed(carController->speed);
 }
 
