@@ -94,8 +94,7 @@ class CarController : public engine::Component {
             .field("jumps", &CarController::jumps_)
             .field("powerTemp", &CarController::powerTemp)
             .property(
-                "motorTorque",
-                [](const CarController& c) { return c.motorBack.max_motor_torque; },
+                "motorTorque", [](const CarController& c) { return c.motorBack.max_motor_torque; },
                 [](CarController& c, float v) { c.motorBack.max_motor_torque = v; })
             .property(
                 "engineVolume", [](const CarController& c) { return c.engine_volume(); },

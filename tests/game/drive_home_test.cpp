@@ -58,9 +58,9 @@ struct DriveHomeTest : game_test::StationTest {
             e.prefs().set_int(VehicleUpgrades::key(car, t), level);
     }
     CarController& player() {
-        CarController* car =
-            MultiPlayer_Controller::instance ? MultiPlayer_Controller::instance->playerCar.get()
-                                             : nullptr;
+        CarController* car = MultiPlayer_Controller::instance
+                                 ? MultiPlayer_Controller::instance->playerCar.get()
+                                 : nullptr;
         EXPECT_NE(car, nullptr);
         return *car;
     }
@@ -236,8 +236,7 @@ TEST_F(DriveHomeTest, AnUpgradedEngineFinishesSooner) {
         game_test::Finger f{fresh};
         start_statics_fresh();
         fresh.random().seed(11);
-        fresh.prefs().set_int(VehicleUpgrades::key(0, VehicleUpgrades::engine_track),
-                              engine_level);
+        fresh.prefs().set_int(VehicleUpgrades::key(0, VehicleUpgrades::engine_track), engine_level);
         fresh.register_scene("Forest_GamePlay", SceneRegistry::all().at("Forest_GamePlay"));
         fresh.start("Forest_GamePlay");
         f.run(CarInput::kFindDelay + 0.1);
@@ -275,7 +274,8 @@ TEST_F(DriveHomeTest, ARunFromTheHomeComesBackAndLeavesTheOrderAlone) {
     EXPECT_EQ(player().transform().parent()->game_object().name(), "car2");
 
     // The finish, then Next.
-    player().transform().root().set_position({603, drive::route_named("Forest_GamePlay")->height(603) + 1.5f, 0});
+    player().transform().root().set_position(
+        {603, drive::route_named("Forest_GamePlay")->height(603) + 1.5f, 0});
     player().body()->set_velocity({0, 0});
     run(2);
     auto* gm = e.find_any("GameManager")->get_component<GameManager>();

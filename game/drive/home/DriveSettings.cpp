@@ -76,7 +76,8 @@ void DriveSettings::Toggle_Mute() {
 
 void DriveSettings::refresh() {
     if (musicPicture)
-        musicPicture->sprite = sound::music_switch() == 1 ? "setting_music_on" : "setting_music_off";
+        musicPicture->sprite =
+            sound::music_switch() == 1 ? "setting_music_on" : "setting_music_off";
     if (effectsPicture)
         effectsPicture->sprite =
             sound::click_switch() == 1 ? "setting_effects_on" : "setting_effects_off";
@@ -102,8 +103,8 @@ void DriveSettings::describe(engine::ClassBuilder<DriveSettings>& b) {
         .property(
             "musicPlaying",
             [](const DriveSettings& d) {
-                for (const auto& t : d.music ? d.music->bgPlay
-                                             : std::vector<engine::Ref<engine::AudioSource>>{})
+                for (const auto& t :
+                     d.music ? d.music->bgPlay : std::vector<engine::Ref<engine::AudioSource>>{})
                     if (t && t->is_playing()) return true;
                 return false;
             },

@@ -95,8 +95,7 @@ void DriveShop::Choose_Vehicle(int car) {
 void DriveShop::Choose_Route(int route) {
     if (route < 0 || route >= static_cast<int>(kRoutes)) return;
     auto i = static_cast<std::size_t>(route);
-    if (!route_open(i) && !buy(route_key(i), kRoutePrices[i], routeCards[i].button.get()))
-        return;
+    if (!route_open(i) && !buy(route_key(i), kRoutePrices[i], routeCards[i].button.get())) return;
     engine::prefs().set_int(kRouteKey, route);
     engine::prefs().save();
     play(choseSound.get());

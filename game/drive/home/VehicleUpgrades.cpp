@@ -89,8 +89,8 @@ void VehicleUpgrades::apply(CarController& car, std::size_t vehicle) {
         for (auto* joint : car.game_object().get_components<engine::WheelJoint2D>()) {
             engine::JointSuspension2D s = joint->suspension();
             s.frequency = std::min(s.frequency + suspension_hz_step(springs), kStiffestSpring);
-            s.damping_ratio = std::min(s.damping_ratio + 0.03f * static_cast<float>(springs),
-                                       kMostDamping);
+            s.damping_ratio =
+                std::min(s.damping_ratio + 0.03f * static_cast<float>(springs), kMostDamping);
             joint->set_suspension(s);
         }
     if (fuel > 0)
@@ -146,9 +146,7 @@ void VehicleUpgrades::describe(engine::ClassBuilder<VehicleUpgrades>& b) {
     for (int t = 0; t < static_cast<int>(kTracks); ++t)
         b.property(
             std::string(track_name(t)) + "Level",
-            [t](const VehicleUpgrades& u) {
-                return level(drive::vehicle_index(u.vehicle), t);
-            },
+            [t](const VehicleUpgrades& u) { return level(drive::vehicle_index(u.vehicle), t); },
             [](VehicleUpgrades&, int) {});
 }
 

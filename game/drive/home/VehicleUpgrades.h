@@ -38,7 +38,7 @@ class VehicleUpgrades : public engine::Component {
     static const char* track_name(int track);
 
     // What each level does, as factors and steps on the vehicle's own values.
-    static float engine_factor(int level);      // × motor torque and top turn
+    static float engine_factor(int level);       // × motor torque and top turn
     static float suspension_hz_step(int level);  // + spring frequency, Hz
     static float speed_step(int level);          // + maxSpeed
     static float fuel_factor(int level);         // × fuel drained per step

@@ -58,8 +58,8 @@ constexpr std::array<const char*, VehicleUpgrades::kTracks> kTrackIcons = {
 constexpr std::array<const char*, VehicleUpgrades::kTracks> kTrackButtons = {
     "Upgrade_Engine_Btn", "Upgrade_Suspension_Btn", "Upgrade_Speed_Btn", "Upgrade_Fuel_Btn"};
 
-constexpr std::array<const char*, DriveShop::kRoutes> kRoutePictures = {
-    "route_forest", "route_snow", "route_city"};
+constexpr std::array<const char*, DriveShop::kRoutes> kRoutePictures = {"route_forest",
+                                                                        "route_snow", "route_city"};
 constexpr std::array<const char*, DriveShop::kRoutes> kRouteCards = {
     "Home_Forest_Btn", "Home_Snow_Btn", "Home_City_Btn"};
 
@@ -79,8 +79,8 @@ PriceTag price_tag(Scene& s, Transform& parent, const std::string& name, Vec2 at
         picture(s, parent, {.name = name, .sprite = "price_tag", .at = at, .size = {150, 56}});
     picture(s, tag.transform(),
             {.name = name + "_Coin", .sprite = "toy_coin", .at = {-46, 0}, .size = {44, 44}});
-    GameObject& t = kit::text(s, tag.transform(),
-                              {.name = name + "_Text", .at = {20, 0}, .size = {90, 50}});
+    GameObject& t =
+        kit::text(s, tag.transform(), {.name = name + "_Text", .at = {20, 0}, .size = {90, 50}});
     return {&tag, &part<Text>(t)};
 }
 
@@ -88,16 +88,17 @@ PriceTag price_tag(Scene& s, Transform& parent, const std::string& name, Vec2 at
 Transform& pop_up(Scene& s, Transform& canvas, GameObject& home, const std::string& name,
                   const std::string& title, Vec2 size) {
     GameObject& shade = kit::layer(s, canvas, {.name = name, .sprite = "dim"});
-    GameObject& panel = picture(s, shade.transform(),
-                                {.name = name + "_Box", .sprite = "panel", .at = {0, -20}, .size = size});
+    GameObject& panel =
+        picture(s, shade.transform(),
+                {.name = name + "_Box", .sprite = "panel", .at = {0, -20}, .size = size});
     GameObject& ribbon = picture(s, panel.transform(),
                                  {.name = name + "_Ribbon",
                                   .sprite = "title_ribbon",
                                   .at = {0, size.y * 0.5f},
                                   .size = {520, 104}});
-    kit::label(s, ribbon.transform(),
-               {.name = name + "_Title", .text = title, .at = {0, 6}, .size = {440, 64},
-                .font_size = 44});
+    kit::label(
+        s, ribbon.transform(),
+        {.name = name + "_Title", .text = title, .at = {0, 6}, .size = {440, 64}, .font_size = 44});
     kit::button(s, panel.transform(),
                 {.name = name + "_Close",
                  .sprite = "button_close",
@@ -125,8 +126,9 @@ DriveShop::Card card(Scene& s, Transform& panel, GameObject& shop, const std::st
             {.name = name + "_Picture", .sprite = sprite, .at = {0, 8}, .size = size * 0.82f});
     DriveShop::Card c;
     c.button = &b;
-    c.lock = &picture(s, b.transform(),
-                      {.name = name + "_Lock", .sprite = "level_lock", .at = {0, 14}, .size = {56, 64}});
+    c.lock =
+        &picture(s, b.transform(),
+                 {.name = name + "_Lock", .sprite = "level_lock", .at = {0, 14}, .size = {56, 64}});
     PriceTag tag = price_tag(s, b.transform(), name + "_Price", {0, -size.y * 0.5f + 8});
     c.priceTag = tag.root;
     c.price = tag.text;
@@ -149,10 +151,9 @@ void garage(Scene& s, Transform& panel, DriveShop& shop) {
     const auto& looks = drive::vehicle_looks();
     for (std::size_t i = 0; i < drive::kVehicleCount; ++i) {
         float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
-        shop.vehicleCards[i] =
-            card(s, panel, shop.game_object(), "Home_Car_Btn_" + std::to_string(i),
-                 looks[i].icon_sprite, {-400 + 200 * col, 25 - 180 * row}, {170, 150},
-                 "Choose_Vehicle", static_cast<int>(i));
+        shop.vehicleCards[i] = card(
+            s, panel, shop.game_object(), "Home_Car_Btn_" + std::to_string(i), looks[i].icon_sprite,
+            {-400 + 200 * col, 25 - 180 * row}, {170, 150}, "Choose_Vehicle", static_cast<int>(i));
     }
 }
 
@@ -160,19 +161,23 @@ void garage(Scene& s, Transform& panel, DriveShop& shop) {
 // next price (a star instead once the track is full).
 void upgrade_columns(Scene& s, Transform& panel, VehicleUpgrades& u) {
     u.vehiclePicture = &part<Image>(picture(
-        s, panel, {.name = "Upgrade_Vehicle", .sprite = "car0_icon", .at = {0, 175}, .size = {170, 108}}));
+        s, panel,
+        {.name = "Upgrade_Vehicle", .sprite = "car0_icon", .at = {0, 175}, .size = {170, 108}}));
     for (std::size_t t = 0; t < VehicleUpgrades::kTracks; ++t) {
         float x = -345 + 230 * static_cast<float>(t);
         const std::string track = VehicleUpgrades::track_name(static_cast<int>(t));
         picture(s, panel,
-                {.name = "Upgrade_Icon_" + track, .sprite = kTrackIcons[t], .at = {x, 40}, .size = {130, 130}});
+                {.name = "Upgrade_Icon_" + track,
+                 .sprite = kTrackIcons[t],
+                 .at = {x, 40},
+                 .size = {130, 130}});
         for (std::size_t p = 0; p < u.pips[t].size(); ++p)
-            u.pips[t][p] = &part<Image>(
-                picture(s, panel,
-                        {.name = "Upgrade_Pip_" + track + "_" + std::to_string(p),
-                         .sprite = "pip_empty",
-                         .at = {x - 57 + 38 * static_cast<float>(p), -55},
-                         .size = {32, 32}}));
+            u.pips[t][p] =
+                &part<Image>(picture(s, panel,
+                                     {.name = "Upgrade_Pip_" + track + "_" + std::to_string(p),
+                                      .sprite = "pip_empty",
+                                      .at = {x - 57 + 38 * static_cast<float>(p), -55},
+                                      .size = {32, 32}}));
         GameObject& buy = kit::button(s, panel,
                                       {.name = kTrackButtons[t],
                                        .sprite = "button_buy",
@@ -182,7 +187,8 @@ void upgrade_columns(Scene& s, Transform& panel, VehicleUpgrades& u) {
                                        .call = "Buy_Upgrade",
                                        .arg = static_cast<int>(t)});
         u.buyButton[t] = &buy;
-        PriceTag tag = price_tag(s, buy.transform(), std::string(kTrackButtons[t]) + "_Price", {0, 6});
+        PriceTag tag =
+            price_tag(s, buy.transform(), std::string(kTrackButtons[t]) + "_Price", {0, 6});
         u.priceTag[t] = tag.root;
         u.priceText[t] = tag.text;
         u.fullStar[t] = &picture(s, buy.transform(),
@@ -268,7 +274,10 @@ void build(Scene& s) {
                                  .at = {0, -90},
                                  .size = {560, 120}});
     kit::label(s, title.transform(),
-               {.name = "Home_Title_Text", .text = "Let's Drive!", .at = {0, 8}, .size = {460, 70},
+               {.name = "Home_Title_Text",
+                .text = "Let's Drive!",
+                .at = {0, 8},
+                .size = {460, 70},
                 .font_size = 52});
     home.homeButton = &kit::home_button(s, c, {.at = {100, -100}, .size = {120, 120}});
 
@@ -311,16 +320,17 @@ void build(Scene& s) {
                                .size = {240, 90}});
     picture(s, bar.transform(),
             {.name = "Drive_Coin_Icon", .sprite = "toy_coin", .at = {-78, 0}, .size = {70, 70}});
-    Text& coins =
-        part<Text>(kit::text(s, bar.transform(),
-                             {.name = "Drive_Coins_Text", .at = {30, 0}, .size = {140, 60}, .font_size = 40}));
+    Text& coins = part<Text>(
+        kit::text(s, bar.transform(),
+                  {.name = "Drive_Coins_Text", .at = {30, 0}, .size = {140, 60}, .font_size = 40}));
 
     shop.coinText = upgrades.coinText = &coins;
     home.title = &title;
     home.panels = {&roads.parent()->game_object(), &cars.parent()->game_object(),
                    &better.parent()->game_object(), &sounds.parent()->game_object()};
     for (std::size_t i = 0; i < kPanelVoices.size(); ++i)
-        home.panelVoices[i] = &kit::sound(s, {.clip = kPanelVoices[i], .parent = &home_obj.transform()});
+        home.panelVoices[i] =
+            &kit::sound(s, {.clip = kPanelVoices[i], .parent = &home_obj.transform()});
     home.popSound = &kit::sound(s, {.clip = "Popup_Show", .on = &canvas});
 
     AudioSource& bought = kit::sound(s, {.name = "Bought_Sound", .clip = "Drive_Bought"});

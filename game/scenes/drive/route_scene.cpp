@@ -14,9 +14,9 @@
 #include "engine/ui/image.h"
 #include "game/drive/Drive_Back_Key.h"
 #include "game/drive/GameManager.h"
-#include "game/drive/home/DriveHome.h"
 #include "game/drive/MultiPlayer_Controller.h"
 #include "game/drive/SmoothFollow2D.h"
+#include "game/drive/home/DriveHome.h"
 #include "game/drive/route_hazards.h"
 #include "game/drive/vehicle_catalog.h"
 #include "game/effects/ScrollTexture.h"
@@ -505,8 +505,10 @@ GamePlayBgSound_Controll& drive_music(Scene& s) {
     GameObject& o = s.create("Drive_Music");
     auto& music = o.add_component<GamePlayBgSound_Controll>();
     for (const char* clip : {"DriveMusic0", "DriveMusic1"})
-        music.bgPlay.emplace_back(&kit::sound(s, {.clip = clip, .on = nullptr, .parent = &o.transform(), .loop = true}));
-    music.endlessPlay = &kit::sound(s, {.clip = "EndlessMusic", .parent = &o.transform(), .loop = true});
+        music.bgPlay.emplace_back(
+            &kit::sound(s, {.clip = clip, .on = nullptr, .parent = &o.transform(), .loop = true}));
+    music.endlessPlay =
+        &kit::sound(s, {.clip = "EndlessMusic", .parent = &o.transform(), .loop = true});
     return music;
 }
 
@@ -533,8 +535,7 @@ void build_route(Scene& s, const RouteDef& r) {
     hazards(s, r, cam);
 
     std::size_t chosen = vehicle_for_run();
-    DriveHud hud =
-        drive_hud(s, canvas.transform(), vehicle_looks()[chosen].icon_sprite, home_run);
+    DriveHud hud = drive_hud(s, canvas.transform(), vehicle_looks()[chosen].icon_sprite, home_run);
 
     GameObject& spawner = s.create("MultiPlayer_Controller");
     spawner.transform().set_position({0, ground_at(r, 0) + 1.6f, 0});
