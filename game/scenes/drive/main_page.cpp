@@ -207,10 +207,10 @@ void settings_rows(Scene& s, Transform& panel, DriveSettings& d) {
         Vec2 at;
         const char* call;
     };
-    const Row rows[] = {{"Music_Switch", "setting_music_on", {-300, -20}, "Toggle_Music"},
-                        {"Effects_Switch", "setting_effects_on", {-100, -20}, "Toggle_Effects"},
-                        {"Engine_Volume_Btn", "setting_engine", {100, -20}, "Engine_Volume"},
-                        {"Mute_Switch", "button_sound_on", {300, -20}, "Toggle_Mute"}};
+    const Row rows[] = {{"Music_Switch", "setting_music_on", {-330, -40}, "Toggle_Music"},
+                        {"Effects_Switch", "setting_effects_on", {-110, -40}, "Toggle_Effects"},
+                        {"Engine_Volume_Btn", "setting_engine", {110, -40}, "Engine_Volume"},
+                        {"Mute_Switch", "button_sound_on", {330, -40}, "Toggle_Mute"}};
     std::array<Image*, 4> pictures{};
     std::size_t i = 0;
     for (const Row& r : rows)
@@ -228,7 +228,7 @@ void settings_rows(Scene& s, Transform& panel, DriveSettings& d) {
         d.enginePips[p] = &part<Image>(picture(s, panel,
                                                {.name = "Engine_Volume_Pip_" + std::to_string(p),
                                                 .sprite = "pip_empty",
-                                                .at = {62 + 38 * static_cast<float>(p), -125},
+                                                .at = {72 + 38 * static_cast<float>(p), -145},
                                                 .size = {32, 32}}));
 }
 
@@ -306,7 +306,7 @@ void build(Scene& s) {
     auto& upgrades = better.game_object().add_component<VehicleUpgrades>();
     upgrade_columns(s, better, upgrades);
 
-    Transform& sounds = pop_up(s, c, home_obj, "Settings_Panel", "Sounds", {880, 420});
+    Transform& sounds = pop_up(s, c, home_obj, "Settings_Panel", "Sounds", {960, 420});
     auto& settings = sounds.game_object().add_component<DriveSettings>();
     settings.music = &music;
     settings_rows(s, sounds, settings);
