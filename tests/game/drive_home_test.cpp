@@ -288,6 +288,23 @@ TEST_F(DriveHomeTest, ARunFromTheHomeComesBackAndLeavesTheOrderAlone) {
     EXPECT_EQ(GameManager1::Instance()._G_Order_Mode, 1);
 }
 
+// The backdrop starts over by loading the home again at each finish: a pop-up the child has
+// open stays open through it, and one closed stays closed.
+TEST_F(DriveHomeTest, APopUpStaysOpenWhenTheBackdropStartsOver) {
+    open("Main_Page");
+    e.find_any("DriveHome")->send_message("Open_Vehicles");
+    run(0.5);
+    e.load_scene("Main_Page");
+    run(0.5);
+    EXPECT_TRUE(e.find_any("Vehicle_Panel")->active_self());
+    EXPECT_FALSE(e.find_any("Home_Title")->active_self());
+    e.find_any("DriveHome")->send_message("Close_Panel");
+    e.load_scene("Main_Page");
+    run(0.5);
+    EXPECT_FALSE(e.find_any("Vehicle_Panel")->active_self());
+    EXPECT_TRUE(e.find_any("Home_Title")->active_self());
+}
+
 // ---------------------------------------------------------------- the pedals
 
 // A thumb on the gas from the very first moment: the press comes before the vehicle is found

@@ -23,9 +23,16 @@ void click() {
 void DriveHome::start() {
     // Being here ends any run that was started from here.
     homeRun = false;
-    for (auto& p : panels)
-        show(p, false);
-    if (playVoice) playVoice->play();
+    // After the backdrop's own restart the pop-up that was open stays open, quietly.
+    show_only(openPanel);
+    if (openPanel < 0 && playVoice) playVoice->play();
+}
+
+void DriveHome::show_only(int which) {
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        show(panels[i], static_cast<int>(i) == which);
+    show(title, which < 0);
+    if (which >= 0) show(playHint, false);
 }
 
 void DriveHome::update() {
@@ -41,8 +48,8 @@ bool DriveHome::panel_open() const {
 void DriveHome::open(Panel which) {
     if (leaving_) return;
     click();
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        show(panels[i], i == static_cast<std::size_t>(which));
+    openPanel = which;
+    show_only(which);
     engine::GameObject* p = panels[static_cast<std::size_t>(which)].get();
     if (p) {
         // Pop-ups open from nothing with a bounce.
@@ -53,14 +60,12 @@ void DriveHome::open(Panel which) {
     show(title, false);
     if (popSound) popSound->play();
     if (auto& voice = panelVoices[static_cast<std::size_t>(which)]) voice->play();
-    show(playHint, false);
 }
 
 void DriveHome::Close_Panel() {
     click();
-    for (auto& p : panels)
-        show(p, false);
-    show(title, true);
+    openPanel = -1;
+    show_only(-1);
 }
 
 void DriveHome::Back() {
@@ -77,6 +82,7 @@ void DriveHome::Play() {
     if (leaving_) return;
     click();
     const char* road = DriveShop::kRouteScenes[DriveShop::chosen_route()];
+    openPanel = -1;
     homeRun = true;
     leaving_ = load_through_panel(loadingPanel.get(), road, "DriveHome");
     if (!leaving_) homeRun = false;
@@ -91,6 +97,7 @@ void DriveHome::describe(engine::ClassBuilder<DriveHome>& b) {
         .method("Close_Panel", &DriveHome::Close_Panel)
         .method("Back", &DriveHome::Back)
         .static_field("homeRun", &homeRun)
+        .static_field("openPanel", &openPanel)
         .property(
             "panelOpen", [](const DriveHome& h) { return h.panel_open(); },
             [](DriveHome&, bool) {});

@@ -20,6 +20,9 @@ class DriveHome : public engine::Component {
   public:
     // A run started here is under way (kept from Play until this home shows again).
     static inline bool homeRun = false;
+    // The pop-up open when the backdrop started over (the scene reloads at each finish), so a
+    // child choosing in the garage is not thrown out of it; -1: none.
+    static inline int openPanel = -1;
 
     enum Panel : int { routes, vehicles, upgrades, settings };
     static constexpr std::size_t kPanels = 4;
@@ -48,6 +51,7 @@ class DriveHome : public engine::Component {
 
   private:
     void open(Panel p);
+    void show_only(int which);
     bool leaving_ = false;
 };
 

@@ -55,6 +55,7 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(SmoothFollow2D::isGameOver),
     start_value(SmoothFollow2D::isStart),
     start_value(DriveHome::homeRun),
+    start_value(DriveHome::openPanel),
 };
 
 }  // namespace
