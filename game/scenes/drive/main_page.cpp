@@ -8,8 +8,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/tween/fluent.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/drive/GameManager.h"
 #include "game/drive/StartPoint1.h"
 #include "game/drive/home/DriveHome.h"
@@ -239,7 +241,9 @@ GameObject& play_hint(Scene& s, Transform& canvas) {
                                 .anchor = {0.5f, 0},
                                 .at = {85, kMenuY - 45},
                                 .size = {120, 120}});
-    tween::local_move_y(hand.transform(), hand.transform().local_position().y + 24, 0.45f)
+    // It bobs up towards the button, in canvas units.
+    auto& rect = part<RectTransform>(hand);
+    tween::anchor_pos(rect, rect.anchored_position + Vec2{0, 24}, 0.45f)
         .ease(Ease::InOutSine)
         .loops(-1, LoopType::Yoyo);
     return hand;
