@@ -9,7 +9,7 @@ std::string usage() {
     return "usage: snackshack [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
            "                  [--fresh] [--scene NAME] [--list-scenes] [--trace]\n"
            "                  [--scenario FILE] [--inspect] [--screenshot PATH [--at SECONDS]]\n"
-           "                  [--record FILE]\n";
+           "                  [--record FILE] [--window]\n";
 }
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -25,6 +25,8 @@ Options parse_options(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--fresh") {
             o.fresh = true;
         } else if (a == "--list-scenes") {
@@ -116,6 +118,8 @@ Options parse_options(const std::vector<std::string>& args) {
     }
     if (o.error.empty() && (o.monkey.has_value() + o.crawl + !o.scenario.empty()) > 1)
         o.error = "--monkey, --crawl and --scenario each play the game alone: choose one";
+    // A screenshot of the real window: the run stays in the window (a scenario never does).
+    if (o.window && o.scenario.empty() && !o.screenshot.empty()) o.headless = false;
     return o;
 }
 

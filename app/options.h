@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool window = false;  // --window: --screenshot shoots the real window instead
     bool fresh = false;
     bool list_scenes = false;
     bool trace = false;

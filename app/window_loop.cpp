@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -116,12 +118,19 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
     long long limit = opt.frames    ? *opt.frames
                       : opt.seconds ? static_cast<long long>(*opt.seconds * 60)
                                     : -1;
+    // --screenshot in the window: the window's own picture at --at seconds of frames.
+    const long long shot_frame = opt.screenshot.empty() ? -1 : std::llround(opt.at * 60.0);
     for (long long n = 0; !engine.quit_requested() && (limit < 0 || n < limit); ++n) {
         Uint64 started = SDL_GetPerformanceCounter();
         window.pump(ev);
         if (engine.quit_requested()) break;
         engine.frame(clock.next_frame_time());
         presenter.draw(engine, window.width(), window.height(), &ads);
+        if (n == shot_frame) {
+            bool ok = presenter.screenshot(opt.screenshot, window.width(), window.height());
+            std::printf(ok ? "wrote %s\n" : "error: screenshot: %s not written\n",
+                        opt.screenshot.c_str());
+        }
         if (auto req = services.sharing.take_capture_request()) {
             bool ok = presenter.screenshot(req->path, window.width(), window.height());
             if (req->done) req->done(req->path, ok);

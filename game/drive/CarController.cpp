@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "game/drive/GameManager.h"
 #include "game/drive/SmoothFollow2D.h"
+#include "game/drive/home/DriveSettings.h"
 #include "game/shell/session/show.h"
 
 namespace game {
@@ -54,7 +55,7 @@ void CarController::start() {
     if (engine::GameObject* gm = engine::runtime().find_with_tag("GameManager"))
         manager_ = gm->get_component<GameManager>();
     if (EngineSoundS) {
-        EngineSoundS->volume = 1;
+        EngineSoundS->volume = DriveSettings::engine_volume();
         if (!EngineSoundS->is_playing()) EngineSoundS->play();
     }
     if (manager_ && manager_->Jump) {
@@ -68,6 +69,7 @@ void CarController::start() {
     start_routine(ground_test());
     set_dust(false);
     set_smoke(false);
+    if (after_start) after_start(*this);
 }
 
 void CarController::waitPower() {

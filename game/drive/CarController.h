@@ -6,6 +6,8 @@
 // rises with the gas, dust flies off the wheel while it digs in, and at the route's target
 // the motor stops and the run hears of the finish.
 
+#include <functional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/fx/particle_system.h"
@@ -47,6 +49,9 @@ class CarController : public engine::Component {
     bool IsJump = true;
     float Multiplyer = 3, minP = 1, maxP = 2.4f;
     float HoriTemp = 0;  // pedal input: 1 gas, -1 brake, 0 none
+    // Called once at the end of start(), after the vehicle's own start-up values are set:
+    // the garage's upgrades go on here, so nothing of the start-up overwrites them.
+    std::function<void(CarController&)> after_start;
 
     void awake() override;
     void start() override;
@@ -58,6 +63,12 @@ class CarController : public engine::Component {
     void JumpLoad();
 
     engine::JointMotor2D motor() const { return motorBack; }
+    // The motor's strength and its top turn (the target that gas eases towards), for the
+    // garage's engine upgrade.
+    void set_motor_torque(float torque) { motorBack.max_motor_torque = torque; }
+    float power() const { return powerTemp; }
+    void set_power(float p) { powerTemp = p; }
+    float engine_volume() const { return EngineSoundS ? EngineSoundS->volume : 0; }
     engine::Rigidbody2D* body() const { return body_.get(); }
     int jumps() const { return jumps_; }
     // The ground test: a ray straight down from the body that passes over the vehicle's own
@@ -81,6 +92,15 @@ class CarController : public engine::Component {
             .field("IsJump", &CarController::IsJump)
             .field("HoriTemp", &CarController::HoriTemp)
             .field("jumps", &CarController::jumps_)
+            .field("powerTemp", &CarController::powerTemp)
+            .property(
+                "motorTorque", [](const CarController& c) { return c.motorBack.max_motor_torque; },
+                [](CarController& c, float v) { c.motorBack.max_motor_torque = v; })
+            .property(
+                "engineVolume", [](const CarController& c) { return c.engine_volume(); },
+                [](CarController& c, float v) {
+                    if (c.EngineSoundS) c.EngineSoundS->volume = v;
+                })
             .property(
                 "motorSpeed", [](const CarController& c) { return c.motorBack.motor_speed; },
                 [](CarController& c, float v) { c.motorBack.motor_speed = v; });

@@ -1,6 +1,7 @@
 #include "game/drive/CarInput.h"
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "game/drive/CarController.h"
 #include "game/drive/MultiPlayer_Controller.h"
 #include "game/drive/SpeedMeter_Controller.h"
@@ -33,6 +34,10 @@ engine::Routine CarInput::find_vehicle() {
         SNACK_TRACE("CarInput: no vehicle to drive; the pedals do nothing");
         co_return;
     }
+    // The thumb that has rested on a pedal since before the vehicle came drives it now.
+    if (held_early_ > 0) Gas();
+    if (held_early_ < 0) Brake();
+    held_early_ = 0;
     if (!isSpeedUp && gasPrompt) gasPrompt->play();
 }
 
@@ -41,7 +46,10 @@ bool CarInput::race_started() const {
 }
 
 void CarInput::Gas() {
-    if (!carController) return;
+    if (!carController) {
+        held_early_ = 1;
+        return;
+    }
     if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = true;
     carController->HoriTemp = 1;
     carController->speed = 1;
@@ -50,6 +58,7 @@ void CarInput::Gas() {
 }
 
 void CarInput::Brake() {
+    if (!carController) held_early_ = -1;
     if (!carController || !race_started()) return;
     carController->HoriTemp = -1;
     carController->speed = -1;
@@ -57,6 +66,7 @@ void CarInput::Brake() {
 }
 
 void CarInput::ReleaseGasBrake() {
+    held_early_ = 0;
     if (!carController || !race_started()) return;
     carController->HoriTemp = 0;
     isSpeedUp = false;
@@ -64,9 +74,17 @@ void CarInput::ReleaseGasBrake() {
 }
 
 void CarInput::update() {
-    if (in_backdrop() || !carController || !SpeedMeter_Controller) return;
+    if (in_backdrop() || !carController) return;
+    // The arrow keys drive the vehicle directly; the right arrow starts the race as the gas
+    // pedal does, so the hand pointing at the pedal goes and the needle follows the keys too.
+    float axis = engine::Input::get_axis("Horizontal");
+    if (axis > 0) {
+        if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = true;
+        show(gasHint, false);
+    }
+    if (!SpeedMeter_Controller) return;
     // The needle follows the speed while the gas is held, and settles back to rest after.
-    if (isSpeedUp || SpeedMeter_Controller->angle() < 0)
+    if (isSpeedUp || axis != 0 || SpeedMeter_Controller->angle() < 0)
         SpeedMeter_Controller->show_speed(carController->speed);
 }
 

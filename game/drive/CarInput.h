@@ -1,8 +1,10 @@
 #pragma once
 // The pedal panel: gas and brake held under the child's thumbs, and the speedometer. It finds
 // the vehicle a moment after the scene starts; pedals pressed before that (or in a scene
-// without a vehicle spawner) do nothing. The brake only works once the gas has started the
-// race, so a first press on the wrong pedal does not send the vehicle backwards.
+// without a vehicle spawner) do nothing, but a pedal still held down when the vehicle is
+// found drives from then on, as a thumb resting on the gas expects. The brake only works once
+// the gas has started the race, so a first press on the wrong pedal does not send the
+// vehicle backwards.
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -46,6 +48,8 @@ class CarInput : public engine::Component {
     bool isSpeedUp = false;
     bool isSpeedDown = false;
     engine::Ref<CarController> carController;
+    // A pedal pressed before the vehicle was found and not let go since: 1 gas, -1 brake.
+    int held_early_ = 0;
 };
 
 // Sits on a pedal: pressing it calls `press` on the panel, letting go calls `release`, so a

@@ -50,6 +50,9 @@ class GameManager : public engine::Component {
     engine::GameObject* player_object() const { return player.get(); }
     float distance_shown() const { return DistanceTemp; }
     int finishes() const { return finishes_; }
+    // Fuel used per step: the garage's fuel upgrade makes the tank last longer.
+    float fuel_drain() const { return FuelVal; }
+    void set_fuel_drain(float v) { FuelVal = v; }
 
     static void describe(engine::ClassBuilder<GameManager>& b) {
         b.method("LevelFinishCheckPoint", &GameManager::LevelFinishCheckPoint)
@@ -61,6 +64,7 @@ class GameManager : public engine::Component {
             .field("isCrowd", &GameManager::isCrowd)
             .field("Started", &GameManager::Started)
             .field("DistanceTemp", &GameManager::DistanceTemp)
+            .field("FuelVal", &GameManager::FuelVal)
             .static_field("IsEndless", &IsEndless);
     }
 

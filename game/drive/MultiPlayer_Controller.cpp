@@ -3,10 +3,18 @@
 #include "engine/core/log.h"
 #include "game/drive/CarController.h"
 #include "game/drive/GameManager.h"
+#include "game/drive/home/DriveHome.h"
+#include "game/drive/home/DriveShop.h"
+#include "game/drive/home/VehicleUpgrades.h"
 #include "game/drive/vehicle_catalog.h"
 #include "game/shell/session/saved_keys.h"
 
 namespace game {
+
+std::size_t vehicle_for_run() {
+    if (DriveHome::homeRun) return DriveShop::chosen_vehicle();
+    return drive::vehicle_index(engine::prefs().get_int(keys::SelectedCar));
+}
 
 CarController* vehicle_controller(engine::GameObject& copy) {
     if (auto* c = copy.get_component<CarController>()) return c;
@@ -28,7 +36,7 @@ engine::GameObject* place_vehicle(const std::vector<engine::Prefab>& cars, std::
 
 void MultiPlayer_Controller::start() {
     instance = this;
-    std::size_t chosen = drive::vehicle_index(engine::prefs().get_int(keys::SelectedCar));
+    std::size_t chosen = vehicle_for_run();
     engine::GameObject* copy = place_vehicle(cars, chosen, transform());
     if (!copy) {
         engine::log::write(engine::log::Level::error,
@@ -36,7 +44,12 @@ void MultiPlayer_Controller::start() {
         return;
     }
     playerCar = vehicle_controller(*copy);
-    if (playerCar) playerCar->waitPower();
+    if (playerCar) {
+        playerCar->waitPower();
+        playerCar->after_start = [chosen](CarController& car) {
+            VehicleUpgrades::apply(car, chosen);
+        };
+    }
     GameManager::IsEndless = false;
 }
 

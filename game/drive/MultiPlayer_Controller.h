@@ -1,7 +1,8 @@
 #pragma once
 // Puts the child's vehicle on the route: a copy of the vehicle chosen in the packing scene
-// (the saved "SelectedCar"; anything missing or out of range is the free vehicle 0) at the
-// spawner's place, with the player's power.
+// (the saved "SelectedCar"; anything missing or out of range is the free vehicle 0), or in a
+// run started from the drive's home the vehicle chosen there, at the spawner's place, with
+// the player's power and then the vehicle's upgrades.
 
 #include <vector>
 
@@ -30,6 +31,9 @@ class MultiPlayer_Controller : public engine::Component {
     }
 };
 
+// The vehicle this run drives: the drive home's choice in a run started there, else the
+// packing scene's.
+std::size_t vehicle_for_run();
 // The vehicle under a copy of a vehicle template: its first child's controller.
 CarController* vehicle_controller(engine::GameObject& copy);
 // A copy of `cars[index]` at the spawner's place and turn; none for an empty list.

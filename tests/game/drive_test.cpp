@@ -197,6 +197,7 @@ TEST_F(DriveTest, PedalsWaitForTheVehicleAndTheBrakeForTheGas) {
     ASSERT_NE(car, nullptr);
     input->Gas();  // 0.1 s in: not found yet
     EXPECT_EQ(car->HoriTemp, 0);
+    input->ReleaseGasBrake();  // and let go before then: that press stays nothing
     EXPECT_FALSE(MultiPlayer_Controller::instance->isRace);
     run(CarInput::kFindDelay);
     input->Brake();

@@ -1,6 +1,7 @@
 #include "game/scenes/drive/drive_hud.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/tween/fluent.h"
 #include "engine/ui/image.h"
@@ -145,29 +146,37 @@ GameObject& gas_hint(Scene& s, Transform& canvas) {
     return hand;
 }
 
-GameObject& pause_menu(Scene& s, Transform& canvas, GameObject& pause_obj) {
+GameObject& pause_menu(Scene& s, Transform& canvas, GameObject& pause_obj, bool home_run) {
     GameObject& shade = kit::layer(s, canvas, {.name = "Pause_Menu", .sprite = "dim"});
     Transform& panel =
         kit::titled_panel(s, shade.transform(), {.name = "Pause", .title = "Paused"});
     struct Choice {
         const char* name;
         const char* sprite;
-        float x;
         const char* call;
     };
-    const Choice choices[] = {{"Resume_Btn", "button_play", -170, "Resume"},
-                              {"Retry_Btn", "button_retry", 0, "Retry"}};
-    for (const Choice& c : choices)
+    std::vector<Choice> choices = {{"Resume_Btn", "button_play", "Resume"},
+                                   {"Retry_Btn", "button_retry", "Retry"}};
+    if (!home_run) choices.push_back({"Exit_Btn", "button_drive_home", "Exit"});
+    // Side by side across the panel, the way home last.
+    const float size = 120, gap = 20;
+    const auto count = static_cast<float>(choices.size() + 1);
+    float x = -(count - 1) * (size + gap) * 0.5f;
+    for (const Choice& c : choices) {
         kit::button(s, panel,
                     {.name = c.name,
                      .sprite = c.sprite,
-                     .at = {c.x, -20},
-                     .size = {140, 140},
+                     .at = {x, -20},
+                     .size = {size, size},
                      .target = &pause_obj,
                      .call = c.call});
-    // Home from a pause: the clock runs again so the way home can leave.
-    GameObject& home =
-        kit::home_button(s, panel, {.anchor = {0.5f, 0.5f}, .at = {170, -20}, .size = {140, 140}});
+        x += size + gap;
+    }
+    // Home from a pause: the clock runs again so the way home can leave. A run from the
+    // drive's home goes back there.
+    kit::HomeDef where{.anchor = {0.5f, 0.5f}, .at = {x, -20}, .size = {size, size}};
+    GameObject& home = home_run ? kit::back_button(s, panel, "Home_Btn", "Main_Page", where)
+                                : kit::home_button(s, panel, where);
     part<Button>(home).bind(pause_obj, "Resume");
     shade.set_active(false);
     return shade;
@@ -175,7 +184,7 @@ GameObject& pause_menu(Scene& s, Transform& canvas, GameObject& pause_obj) {
 
 }  // namespace
 
-DriveHud drive_hud(Scene& s, Transform& canvas, const char* vehicle_icon) {
+DriveHud drive_hud(Scene& s, Transform& canvas, const char* vehicle_icon, bool home_run) {
     DriveHud h;
     GameObject& panel = s.create("Pedal_Panel", &canvas);
     h.input = &panel.add_component<CarInput>();
@@ -235,7 +244,7 @@ DriveHud drive_hud(Scene& s, Transform& canvas, const char* vehicle_icon) {
                             .size = {110, 110},
                             .call = "Pausing"});
     auto& pause = h.pause->add_component<Pause>();
-    h.pause_menu = &pause_menu(s, canvas, *h.pause);
+    h.pause_menu = &pause_menu(s, canvas, *h.pause, home_run);
     pause.PauseMen = h.pause_menu;
 
     h.controls = {&brake, &gas, &jump, &dial, &hint, &fuel.root, &distance.root, h.pause};

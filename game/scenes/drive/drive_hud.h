@@ -26,6 +26,9 @@ struct DriveHud {
     std::vector<engine::GameObject*> controls;
 };
 
-DriveHud drive_hud(engine::Scene& s, engine::Transform& canvas, const char* vehicle_icon);
+// In a run started from the drive's home, the pause menu's way out leads back there; in
+// other runs it offers both the drive's home ("Exit_Btn") and the hub ("Home_Btn").
+DriveHud drive_hud(engine::Scene& s, engine::Transform& canvas, const char* vehicle_icon,
+                   bool home_run = false);
 
 }  // namespace game::drive

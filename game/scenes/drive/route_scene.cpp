@@ -16,6 +16,7 @@
 #include "game/drive/GameManager.h"
 #include "game/drive/MultiPlayer_Controller.h"
 #include "game/drive/SmoothFollow2D.h"
+#include "game/drive/home/DriveHome.h"
 #include "game/drive/route_hazards.h"
 #include "game/drive/vehicle_catalog.h"
 #include "game/effects/ScrollTexture.h"
@@ -23,6 +24,7 @@
 #include "game/play/BubbleLoad.h"
 #include "game/scenes/drive/drive_hud.h"
 #include "game/scenes/drive/route_table.h"
+#include "game/scenes/drive/route_world.h"
 #include "game/scenes/drive/vehicle_template.h"
 #include "game/scenes/kit/coin_bar.h"
 #include "game/scenes/kit/loading_panel.h"
@@ -31,7 +33,9 @@
 #include "game/scenes/kit/sound_kit.h"
 #include "game/scenes/kit/ui.h"
 #include "game/scenes/kit/world.h"
+#include "game/shell/menus/LoadScene1.h"
 #include "game/shell/session/saved_keys.h"
+#include "game/shell/sound/GamePlayBgSound_Controll.h"
 
 namespace {
 
@@ -40,7 +44,6 @@ using namespace game;
 using namespace game::drive;
 using kit::part;
 
-constexpr float kViewHalfHeight = 6.5f;
 constexpr float kTopDepth = 0.75f;  // the drawn top edge of the ground
 constexpr float kFillDepth = 18;    // the earth under it, deeper than the view ever looks
 constexpr float kCoinAbove = 1.3f;
@@ -388,7 +391,7 @@ struct Finish {
     Image& picture;
 };
 
-Finish win_menu(Scene& s, Transform& canvas) {
+Finish win_menu(Scene& s, Transform& canvas, bool home_run) {
     GameObject& menu =
         kit::element(s, canvas, {.name = "Win_Menu", .anchor = {0.5f, 0.5f}, .size = {1280, 720}});
     GameObject& next = kit::button(s, menu.transform(),
@@ -397,8 +400,11 @@ Finish win_menu(Scene& s, Transform& canvas) {
                                     .anchor = {1, 0},
                                     .at = {-150, 150},
                                     .size = {190, 190}});
-    GameObject& home =
-        kit::home_button(s, menu.transform(), {.at = {110, -190}, .size = {130, 130}});
+    // A run from the drive's home goes back there, by either button.
+    kit::HomeDef where{.at = {110, -190}, .size = {130, 130}};
+    GameObject& home = home_run
+                           ? kit::back_button(s, menu.transform(), "Home_Btn", "Main_Page", where)
+                           : kit::home_button(s, menu.transform(), where);
     menu.set_active(false);
 
     // A banner across the top a moment after the line, and a star burst behind it.
@@ -473,9 +479,13 @@ GameObject& bubbles(Scene& s, Camera& cam) {
     return spawner;
 }
 
-// ---------------------------------------------------------------- the scene
+// ---------------------------------------------------------------- the road's world
 
-void build_route(Scene& s, const RouteDef& r) {
+}  // namespace
+
+namespace game::drive {
+
+Camera& route_world(Scene& s, const RouteDef& r) {
     Camera& cam = kit::camera(s, {.size = kViewHalfHeight, .background = r.sky});
     cam.game_object().add_component<SmoothFollow2D>();
     backdrop(s, cam, r);
@@ -489,6 +499,29 @@ void build_route(Scene& s, const RouteDef& r) {
                     .sprite = "finish_flag",
                     .at = {kFinishX, ground_at(r, kFinishX) + 2.2f, 0},
                     .order = 9});
+    return cam;
+}
+
+GamePlayBgSound_Controll& drive_music(Scene& s) {
+    GameObject& o = s.create("Drive_Music");
+    auto& music = o.add_component<GamePlayBgSound_Controll>();
+    for (const char* clip : {"DriveMusic0", "DriveMusic1"})
+        music.bgPlay.emplace_back(
+            &kit::sound(s, {.clip = clip, .on = nullptr, .parent = &o.transform(), .loop = true}));
+    music.endlessPlay =
+        &kit::sound(s, {.clip = "EndlessMusic", .parent = &o.transform(), .loop = true});
+    return music;
+}
+
+}  // namespace game::drive
+
+namespace {
+
+// ---------------------------------------------------------------- the scene
+
+void build_route(Scene& s, const RouteDef& r) {
+    const bool home_run = DriveHome::homeRun;
+    Camera& cam = route_world(s, r);
     // Past the finish the vehicle's coin trigger is put away.
     kit::zone(s, {.name = "Coin_Sink",
                   .at = {kRouteEnd - 20, ground_at(r, kRouteEnd - 20) + 2, 0},
@@ -502,14 +535,14 @@ void build_route(Scene& s, const RouteDef& r) {
     coins_along(s, r, *wallet.handler->_CoinText, ding);
     hazards(s, r, cam);
 
-    std::size_t chosen = vehicle_index(engine::prefs().get_int(keys::SelectedCar));
-    DriveHud hud = drive_hud(s, canvas.transform(), vehicle_looks()[chosen].icon_sprite);
+    std::size_t chosen = vehicle_for_run();
+    DriveHud hud = drive_hud(s, canvas.transform(), vehicle_looks()[chosen].icon_sprite, home_run);
 
     GameObject& spawner = s.create("MultiPlayer_Controller");
     spawner.transform().set_position({0, ground_at(r, 0) + 1.6f, 0});
     spawner.add_component<MultiPlayer_Controller>().cars = vehicle_templates();
 
-    Finish finish = win_menu(s, canvas.transform());
+    Finish finish = win_menu(s, canvas.transform(), home_run);
     GameObject& bubble_spawner = bubbles(s, cam);
 
     GameObject& run = s.create("GameManager");
@@ -540,7 +573,14 @@ void build_route(Scene& s, const RouteDef& r) {
     load.loadingPanel = &panel.game_object();
     load.praise = &kit::sound(s, {.clip = "Vo_pop_bubbles", .on = &bubble_play});
     load.CheckColor = {{0.6f, 0.85f, 1, 1}, {1, 0.7f, 0.85f, 1}};
-    part<Button>(finish.next).bind(bubble_play, "nextlevel");
+    if (home_run) {
+        // No order rides along and no judges wait: Next goes back to the drive's home.
+        finish.next.add_component<LoadScene1>()._SceneName = "Main_Page";
+        part<Button>(finish.next).bind(finish.next, "LoadNextScene");
+    } else {
+        part<Button>(finish.next).bind(bubble_play, "nextlevel");
+    }
+    drive_music(s);
 
     auto& back = run.add_component<Drive_Back_Key>();
     back.pause = hud.pause;

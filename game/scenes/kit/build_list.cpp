@@ -59,8 +59,6 @@ const std::vector<std::string>& build_list() {
 const std::vector<std::string>& scenes_still_to_build() {
     // clang-format off
     static const std::vector<std::string> list = {
-        // the drive's backdrop
-        "Main_Page",
     };
     // clang-format on
     return list;

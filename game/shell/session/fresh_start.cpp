@@ -5,6 +5,7 @@
 
 #include "game/drive/GameManager.h"
 #include "game/drive/SmoothFollow2D.h"
+#include "game/drive/home/DriveHome.h"
 #include "game/economy/Coin_Update.h"
 #include "game/economy/Wating_for_hint_script.h"
 #include "game/economy/coin_events.h"
@@ -60,6 +61,8 @@ const std::vector<std::function<void()>> kStartValues = {
     start_value(SquishyballScript::ball),
     start_value(SquishyballScript::clickball),
     start_value(playingsquishy::_SpawnedBall),
+    start_value(DriveHome::homeRun),
+    start_value(DriveHome::openPanel),
 };
 
 }  // namespace
