@@ -62,15 +62,19 @@ const std::set<std::string> kTargetsPendingFixes = {
     "SelectionScene",
 };
 const std::set<std::string> kBackKeyPendingFixes = {
-    // being rebuilt elsewhere now
-    "Ads_Showcase",
-    "Effects_Showcase",
-    "Finger_Spinner",
-    "Mini_Games",
-    "Wallet_Showcase",
     // the truck's loading screen leads on by itself; the back key does nothing there yet
     "MainScene",
 };
+
+// Scenes whose targets travel across the screen by design (the balloons rise through the sky
+// and pass each other; the toy street scrolls under the finger): their targets must still be
+// big enough, but where they stand at one moment says nothing about spacing or edges.
+const std::set<std::string> kTargetsInMotion = {"LoadingScene", "ShopScene"};
+
+bool about_placement(const std::string& problem) {
+    return problem.find(" apart ") != std::string::npos ||
+           problem.find("from the screen's edge") != std::string::npos;
+}
 
 // How long a scene runs before it is looked at: buttons that pop in on arrival are in place.
 constexpr double kSettle = 1.5;
@@ -237,6 +241,7 @@ TEST(SceneWalk, EveryPointerTargetIsBigApartAndClearOfTheEdges) {
     for (const auto& [name, fn] : game::SceneRegistry::all()) {
         Walk w(name);
         std::vector<std::string> problems = target_problems(w);
+        if (kTargetsInMotion.count(name)) std::erase_if(problems, about_placement);
         std::vector<std::string> texts = text_problems(w);
         problems.insert(problems.end(), texts.begin(), texts.end());
         if (kTargetsPendingFixes.count(name)) {

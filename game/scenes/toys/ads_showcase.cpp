@@ -56,7 +56,7 @@ void build_ads_showcase(Scene& s) {
     Transform& root = kit::canvas(s).transform();
     kit::showcase_title(s, root, {.text = "Watch & Win", .at = {0, 230}});
     // Under the skill bar, which fills the corner.
-    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene", {.at = {80, -170}});
+    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene", {.at = {90, -170}});
     kit::image(s, root, {.name = "VideoCoin", .sprite = "coin", .at = {0, 70}, .size = {140, 140}});
 
     CoinBar bar = add_coin_bar(s);

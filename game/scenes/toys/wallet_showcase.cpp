@@ -77,7 +77,7 @@ void build_wallet_showcase(Scene& s) {
     Transform& root = kit::canvas(s).transform();
     kit::showcase_title(s, root, {.text = "Coin Wallet", .at = {0, 233}});
     // Under the skill bar, which fills the corner.
-    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene", {.at = {80, -170}});
+    kit::way_back(s, root, "Home_Btn", "0_0_Main_Scene", {.at = {90, -170}});
     GameObject& saved = kit::text(
         s, root,
         {.name = "SavedBalance", .text = "0", .at = {0, 160}, .size = {400, 50}, .font_size = 34});
