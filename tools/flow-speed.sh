@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # How fast the headless flows run: every scenario with the optimised build, printing the game
-# seconds it plays, the wall seconds it takes and their ratio, then the same for the set.
+# seconds it plays, the wall seconds it takes and their ratio, then the same for the set. The
+# last column leaves out what every run pays before its first frame (the game started and
+# stopped with no frames, the fastest of five), which bounds the ratio of a short scenario.
 # The runs share one picture cache, as the test command's do; --cold starts it empty.
 #   tools/flow-speed.sh [--cold] [--no-build]
 set -euo pipefail
@@ -23,8 +25,16 @@ trap 'rm -rf "$work"' EXIT
 cache=build/release/flow-speed-cache
 [ "$cold" -eq 1 ] && rm -rf "$cache"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+start_cost=9
+for i in 1 2 3 4 5; do
+    a=$(date +%s.%N)
+    "$game" --headless --data-dir "$work/start" --cache-dir "$cache" --frames 0 >/dev/null 2>&1
+    b=$(date +%s.%N)
+    start_cost=$(awk -v a="$a" -v b="$b" -v m="$start_cost" 'BEGIN{d = b - a; print (d < m ? d : m)}')
+done
+printf 'start and stop with no frames: %.3f s\n' "$start_cost"
 total_game=0 total_wall=0 slowest=""
-printf '%-34s %9s %9s %9s\n' scenario game_s wall_s ratio
+printf '%-34s %9s %9s %9s %12s\n' scenario game_s wall_s ratio "past_start"
 for scn in scenarios/*.scn; do
     name=$(basename "$scn" .scn)
     start=$(date +%s.%N)
@@ -34,7 +44,8 @@ for scn in scenarios/*.scn; do
     g=$(echo "$out" | awk '/^game time /{print $3}' | tail -1)
     w=$(awk -v a="$start" -v b="$end" 'BEGIN{print b - a}')
     r=$(awk -v g="$g" -v w="$w" 'BEGIN{print g / w}')
-    printf '%-34s %9.2f %9.3f %8.0fx\n' "$name" "$g" "$w" "$r"
+    past=$(awk -v g="$g" -v w="$w" -v s="$start_cost" 'BEGIN{d = w - s; print (d > 0.001 ? g / d : 0)}')
+    printf '%-34s %9.2f %9.3f %8.0fx %11.0fx\n' "$name" "$g" "$w" "$r" "$past"
     total_game=$(awk -v a="$total_game" -v b="$g" 'BEGIN{print a + b}')
     total_wall=$(awk -v a="$total_wall" -v b="$w" 'BEGIN{print a + b}')
     slowest=$(printf '%s\n%s %s' "$slowest" "$r" "$name")
