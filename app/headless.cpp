@@ -9,7 +9,9 @@
 
 #include "app/game_entry.h"
 #include "app/presenter.h"
+#include "app/progress_signal.h"
 #include "app/recording.h"
+#include "app/store_setup.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/render/sdl_frame_renderer.h"
@@ -20,6 +22,8 @@ namespace {
 // The headless screen: an offscreen surface of the screen's size, made on first use.
 class OffscreenScreen {
   public:
+    explicit OffscreenScreen(std::filesystem::path raster_cache)
+        : raster_cache_(std::move(raster_cache)) {}
     bool shoot(engine::Engine& engine, const std::string& path, std::string& why) {
         int w = engine::Screen::width(), h = engine::Screen::height();
         if (!target_ || target_->width() != w || target_->height() != h) {
@@ -29,17 +33,20 @@ class OffscreenScreen {
                 why = std::string("no offscreen surface: ") + SDL_GetError();
                 return false;
             }
-            presenter_ = std::make_unique<Presenter>(target_->renderer());
+            presenter_ = std::make_unique<Presenter>(target_->renderer(), raster_cache_);
         }
         presenter_->draw(engine, w, h, nullptr);
+        signal_progress('f');
         if (!presenter_->screenshot(path, w, h)) {
             why = "could not write " + path;
             return false;
         }
+        signal_progress('p');
         return true;
     }
 
   private:
+    std::filesystem::path raster_cache_;
     std::unique_ptr<engine::OffscreenTarget> target_;
     std::unique_ptr<Presenter> presenter_;
 };
@@ -60,7 +67,7 @@ int run_headless(engine::Engine& engine, const Options& opt) {
         engine.frame(clock.next_frame_time());
     int rc = 0;
     if (!opt.screenshot.empty()) {
-        OffscreenScreen screen;
+        OffscreenScreen screen(raster_cache_folder(opt));
         std::string why;
         if (!screen.shoot(engine, opt.screenshot, why)) {
             std::fprintf(stderr, "error: screenshot: %s\n", why.c_str());
@@ -75,7 +82,7 @@ int run_headless(engine::Engine& engine, const Options& opt) {
 }
 
 int run_scenario(engine::Engine& engine, const Options& opt, engine::FakeServices& fakes) {
-    OffscreenScreen screen;
+    OffscreenScreen screen(raster_cache_folder(opt));
     engine::ScenarioHooks hooks = game::scenario_hooks(engine, &fakes);
     hooks.screenshot = [&](const std::string& path, std::string& why) {
         return screen.shoot(engine, path, why);
@@ -84,7 +91,10 @@ int run_scenario(engine::Engine& engine, const Options& opt, engine::FakeService
     if (!runner.load_file(opt.scenario)) return 2;
     begin_recording(engine, opt);
     runner.set_line_observer([&](const std::vector<std::string>& w) { record_line(engine, w); });
-    return runner.run();
+    int rc = runner.run();
+    // What tools/flow-speed.sh divides by the wall time.
+    std::cout << "game time " << engine.time().unscaled_time << " s\n";
+    return rc;
 }
 
 }  // namespace app

@@ -7,7 +7,8 @@
 namespace app {
 std::string usage() {
     return "usage: snackshack [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
-           "                  [--fresh] [--scene NAME] [--list-scenes] [--trace]\n"
+           "                  [--cache-dir DIR] [--fresh] [--scene NAME] [--list-scenes] "
+           "[--trace]\n"
            "                  [--scenario FILE] [--inspect] [--screenshot PATH [--at SECONDS]]\n"
            "                  [--record FILE] [--window]\n";
 }
@@ -42,6 +43,8 @@ Options parse_options(const std::vector<std::string>& args) {
             if (auto* v = value(i)) o.record = *v;
         } else if (a == "--data-dir") {
             if (auto* v = value(i)) o.data_dir = *v;
+        } else if (a == "--cache-dir") {
+            if (auto* v = value(i)) o.cache_dir = *v;
         } else if (a == "--screenshot") {
             if (auto* v = value(i)) o.screenshot = *v;
             o.headless = true;

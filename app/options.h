@@ -20,6 +20,7 @@ struct Options {
     double at = 1.0;
     std::optional<unsigned long long> seed;
     std::string data_dir;
+    std::string cache_dir;  // pictures kept between runs; default: "cache" in the data dir
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string scene;  // start here instead of the first scene of the build list

@@ -7,8 +7,10 @@
 
 namespace app {
 
-Presenter::Presenter(SDL_Renderer* renderer)
-    : renderer_(renderer), frame_(renderer, engine::svg_raster(sprites_)) {}
+Presenter::Presenter(SDL_Renderer* renderer, std::filesystem::path raster_cache)
+    : renderer_(renderer), frame_(renderer, engine::svg_raster(sprites_)) {
+    sprites_.use_disk_cache(std::move(raster_cache));
+}
 
 void Presenter::draw(engine::Engine& engine, int w, int h, const engine::DesktopAdvertising* ads) {
     engine::build_render_list(engine, list_, w, h);

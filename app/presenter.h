@@ -2,6 +2,7 @@
 // Draws the running game with an SDL renderer (the window's or an offscreen one): the scene,
 // then the advert placeholders; writes screenshots of what it drew.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ namespace app {
 
 class Presenter {
   public:
-    explicit Presenter(SDL_Renderer* renderer);
+    // Pictures drawn from the drawings are kept in `raster_cache` (empty: only in memory).
+    Presenter(SDL_Renderer* renderer, std::filesystem::path raster_cache);
     void draw(engine::Engine& engine, int w, int h, const engine::DesktopAdvertising* ads);
     bool screenshot(const std::string& path, int w, int h);
     engine::SvgCache& sprites() { return sprites_; }

@@ -6,15 +6,25 @@
 #include "engine/prefs/sqlite_pref_store.h"
 
 namespace app {
+namespace {
+std::filesystem::path data_folder(const Options& o) {
+    return o.data_dir.empty() ? engine::SqlitePrefStore::default_folder()
+                              : std::filesystem::path(o.data_dir);
+}
+}  // namespace
+
+std::filesystem::path raster_cache_folder(const Options& o) {
+    std::filesystem::path root =
+        o.cache_dir.empty() ? data_folder(o) / "cache" : std::filesystem::path(o.cache_dir);
+    return root / "raster";
+}
 
 std::unique_ptr<engine::PrefStore> open_store(const Options& o) {
     namespace fs = std::filesystem;
     // The game playing itself starts from nothing each time and keeps nothing; its branches
     // (child processes) must not share one open database either.
     if (o.monkey || o.crawl) return std::make_unique<engine::MemoryPrefStore>();
-    fs::path folder =
-        o.data_dir.empty() ? engine::SqlitePrefStore::default_folder() : fs::path(o.data_dir);
-    fs::path file = folder / "prefs.sqlite";
+    fs::path file = data_folder(o) / "prefs.sqlite";
     if (o.fresh) {
         // Never throw a player's progress away: the old file is kept beside the new one.
         std::error_code ec;

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "app/presenter.h"
+#include "app/progress_signal.h"
 #include "app/recording.h"
+#include "app/store_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -62,7 +64,7 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
         return false;
     }
     engine::Screen::set_size(window.width(), window.height());
-    Presenter presenter(window.renderer());
+    Presenter presenter(window.renderer(), raster_cache_folder(opt));
 
     auto backend = std::make_unique<engine::SdlAudioBackend>(std::move(bank));
     if (backend->ok()) {
@@ -136,6 +138,7 @@ bool run_window(engine::Engine& engine, const Options& opt, engine::DesktopServi
             if (req->done) req->done(req->path, ok);
         }
         window.present();
+        if (n == 0) signal_progress('f');
         // Keep to 60 frames a second when the display does not pace us.
         Uint64 spent = SDL_GetPerformanceCounter() - started;
         if (spent < frame_ticks)

@@ -1,14 +1,17 @@
 // The busiest delivery route, one frame at a time: the vehicle under full gas, the ground,
 // every coin and hazard awake (the boulders released, the stones falling), with the run
 // manager, the camera and every script of the scene ticking. Goal: under 1 ms a frame on one
-// core. What the physics layer adds over plain Box2D is measured on the drive-like world of
-// physics_bench.cpp.
+// core. The same frames again with the physics layer timing itself, to see what it adds to
+// Box2D's own step on a real route.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "bench/ratio.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/drive/CarController.h"
 #include "game/drive/MultiPlayer_Controller.h"
@@ -66,5 +69,43 @@ void BM_DriveRouteFrame(benchmark::State& state) {
     state.SetLabel("goal: under 1 ms a frame");
 }
 BENCHMARK(BM_DriveRouteFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frames with the physics layer measuring itself: Box2D's own step against the
+// layer's work around it (bringing bodies and colliders up to date, writing poses back,
+// handing out contacts); the scripts' contact callbacks are counted apart.
+void BM_DriveRoutePhysicsCosts(benchmark::State& state) {
+    auto route = std::make_unique<Route>();
+    engine::PhysicsCosts2D sum;
+    auto add = [&] {
+        const engine::PhysicsCosts2D& c = engine::Physics2D::get().costs();
+        sum.steps += c.steps;
+        sum.box2d_seconds += c.box2d_seconds;
+        sum.layer_seconds += c.layer_seconds;
+        sum.callback_seconds += c.callback_seconds;
+    };
+    engine::Physics2D::get().measure_costs(true);
+    int frames = 0;
+    for (auto _ : state) {
+        route->e.frame(kFrame);
+        if (++frames == 60 * 20) {
+            state.PauseTiming();
+            add();
+            route.reset();
+            route = std::make_unique<Route>();
+            engine::Physics2D::get().measure_costs(true);
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    add();
+    double steps = static_cast<double>(std::max(sum.steps, 1LL));
+    state.counters["box2d_us"] = sum.box2d_seconds * 1e6 / steps;
+    state.counters["with_layer_us"] = (sum.box2d_seconds + sum.layer_seconds) * 1e6 / steps;
+    state.counters["callbacks_us"] = sum.callback_seconds * 1e6 / steps;
+    state.SetLabel("per physics step");
+}
+BENCHMARK(BM_DriveRoutePhysicsCosts)->Unit(benchmark::kMicrosecond);
+SNACK_RATIO("physics layer / raw Box2D, forest route (per step)",
+            "BM_DriveRoutePhysicsCosts#with_layer_us", "BM_DriveRoutePhysicsCosts#box2d_us", 1.05);
 
 }  // namespace

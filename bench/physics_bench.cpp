@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ratio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -218,3 +219,5 @@ void BM_PhysicsDriveStep_RawBox2D(benchmark::State& state) {
 
 BENCHMARK(BM_PhysicsDriveStep_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsDriveStep_RawBox2D)->Unit(benchmark::kMillisecond);
+SNACK_RATIO("physics layer / raw Box2D, bench world", "BM_PhysicsDriveStep_Layer",
+            "BM_PhysicsDriveStep_RawBox2D", 1.05);

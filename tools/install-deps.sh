@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-sil-andika
     flite1-dev
-    librsvg2-dev libcairo2-dev
+    librsvg2-dev libcairo2-dev libspng-dev
     libbox2d-dev
     libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev

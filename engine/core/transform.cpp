@@ -16,12 +16,25 @@ Vec3 Transform::inverse_transform_point(Vec3 w) const {
     return safe_divide(local_rotation_.inverse() * (p - local_position_), local_scale_);
 }
 
+bool Transform::moved_since(std::uint64_t stamp, const Transform* stop) const {
+    for (const Transform* t = this; t && t != stop; t = t->parent_)
+        if (t->moved_at_ > stamp) return true;
+    return false;
+}
+
+bool Transform::rescaled_since(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->scaled_at_ > stamp) return true;
+    return false;
+}
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->transform_point(local_position_) : local_position_;
 }
 
 void Transform::set_position(Vec3 p) {
     local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    moved_at_ = next_stamp();
 }
 
 Quat Transform::rotation() const {
@@ -30,6 +43,7 @@ Quat Transform::rotation() const {
 
 void Transform::set_rotation(Quat q) {
     local_rotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+    moved_at_ = next_stamp();
 }
 
 Vec3 Transform::lossy_scale() const {
@@ -88,6 +102,7 @@ void Transform::set_sibling_index(int index) {
 }
 
 void Transform::detach_from_parent() {
+    moved_at_ = scaled_at_ = next_stamp();
     if (parent_) {
         auto& list = parent_->children_;
         list.erase(std::find(list.begin(), list.end(), this));
@@ -115,6 +130,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
             to.adopt(from.release(*o));
     }
     parent_ = parent;
+    moved_at_ = scaled_at_ = next_stamp();
     if (parent) {
         parent->children_.push_back(this);
     } else {
@@ -124,6 +140,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
         set_position(wp);
         set_rotation(wr);
         local_scale_ = parent ? safe_divide(ws, parent->lossy_scale()) : ws;
+        moved_at_ = scaled_at_ = next_stamp();
     }
     if (was_active != owner_->active_in_hierarchy()) owner_->scene().engine().refresh_tree(*owner_);
 }

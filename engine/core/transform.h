@@ -1,7 +1,10 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent; world values are
-// derived through the parent chain on demand.
+// derived through the parent chain on demand. Every change takes a fresh number from one
+// counter (its change stamp), so a reader that noted the counter can tell with a walk up the
+// parents whether anything that places the object moved since, without computing world poses.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +23,29 @@ class Transform {
     GameObject& game_object() const { return *owner_; }
 
     Vec3 local_position() const { return local_position_; }
-    void set_local_position(Vec3 p) { local_position_ = p; }
+    void set_local_position(Vec3 p) {
+        local_position_ = p;
+        moved_at_ = next_stamp();
+    }
     Quat local_rotation() const { return local_rotation_; }
-    void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
+    void set_local_rotation(Quat q) {
+        local_rotation_ = q.normalized();
+        moved_at_ = next_stamp();
+    }
     Vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(Vec3 s) { local_scale_ = s; }
+    void set_local_scale(Vec3 s) {
+        local_scale_ = s;
+        moved_at_ = scaled_at_ = next_stamp();
+    }
+
+    // The counter as it stands: any later change of any transform gets a larger stamp.
+    static std::uint64_t stamp_now() { return last_stamp_; }
+    // Whether this transform or a parent changed pose, scale or parent after `stamp`.
+    bool moved_since(std::uint64_t stamp) const { return moved_since(stamp, nullptr); }
+    // The same, looking only at this transform and its parents below `stop` (excluded).
+    bool moved_since(std::uint64_t stamp, const Transform* stop) const;
+    // Whether this transform or a parent changed scale or parent after `stamp`.
+    bool rescaled_since(std::uint64_t stamp) const;
 
     Vec3 position() const;
     void set_position(Vec3 p);
@@ -72,6 +93,9 @@ class Transform {
     friend class Scene;
     friend class Engine;
     void detach_from_parent();
+    static std::uint64_t next_stamp() { return ++last_stamp_; }
+
+    static inline std::uint64_t last_stamp_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -79,6 +103,8 @@ class Transform {
     Vec3 local_position_{};
     Quat local_rotation_{};
     Vec3 local_scale_{1, 1, 1};
+    std::uint64_t moved_at_ = next_stamp();
+    std::uint64_t scaled_at_ = moved_at_;
 };
 
 }  // namespace engine

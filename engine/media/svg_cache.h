@@ -1,8 +1,11 @@
 #pragma once
 // SVG sprites by name, rendered once per pixel size and kept. The window backend asks for a
 // sprite at the size it will draw it and uploads the surface it gets back; a missing or
-// broken file yields a placeholder surface and one warning line per name.
+// broken file yields a placeholder surface and one warning line per name. With a disk cache
+// a picture drawn in an earlier run is read back instead of drawn, and the drawing itself is
+// only parsed when a picture of it has to be drawn.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/media/raster_cache.h"
 #include "engine/media/surface.h"
 
 namespace engine {
@@ -34,6 +38,9 @@ class SvgCache {
     SvgCache& operator=(const SvgCache&) = delete;
 
     const std::string& folder() const { return folder_; }
+    // Keeps drawn pictures in `dir` across runs (empty: no disk cache).
+    void use_disk_cache(std::filesystem::path dir) { disk_ = RasterCache(std::move(dir)); }
+    const RasterCache& disk_cache() const { return disk_; }
 
     // The size the drawing declares (its width/height, else its view box).
     SpriteSize intrinsic_size(std::string_view name);
@@ -45,17 +52,24 @@ class SvgCache {
     bool is_placeholder(std::string_view name);
 
     std::size_t rendered_count() const { return rendered_.size(); }
+    // Pictures drawn from a drawing (not read back from the disk cache), placeholders aside.
+    std::size_t drawn_count() const { return drawn_; }
     // Drops rendered surfaces and parsed files (a new run re-reads them); warnings stay said.
     void clear();
 
   private:
     struct Document;
     Document& document(std::string_view name);
+    // Parses the drawing on first need; false when it cannot be drawn.
+    bool parse(std::string_view name, Document& doc);
+    Surface draw(std::string_view name, Document& doc, int width, int height);
 
     std::string folder_;
+    RasterCache disk_;
     std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
     std::map<std::pair<std::string, std::pair<int, int>>, std::unique_ptr<Surface>> rendered_;
     std::set<std::string, std::less<>> warned_;
+    std::size_t drawn_ = 0;
 };
 
 }  // namespace engine

@@ -104,14 +104,26 @@ bool Collider2D::follow_object() {
     const Transform* parent = t.parent();
     if (parent != built_parent_) return false;
     if (rigidbody_) {
-        if (&rigidbody_->game_object() != &game_object())
-            return near(frame_for(rigidbody_), built_frame_);
-        return (parent ? t.lossy_scale() : t.local_scale()) == built_scale_;
+        const Transform& bt = rigidbody_->transform();
+        bool same;
+        if (&rigidbody_->game_object() != &game_object()) {
+            // The body moving carries the shape along; only a change between this object and
+            // the body's, or a scale above, alters the shape itself.
+            if (!t.moved_since(seen_at_, &bt) && !bt.rescaled_since(seen_at_)) return true;
+            same = near(frame_for(rigidbody_), built_frame_);
+        } else {
+            if (!t.rescaled_since(seen_at_)) return true;
+            same = (parent ? t.lossy_scale() : t.local_scale()) == built_scale_;
+        }
+        if (same) seen_at_ = Transform::stamp_now();
+        return same;
     }
+    if (!t.moved_since(seen_at_)) return true;
     // Most scenery sits at the root, where the local pose is the world pose.
     Vec3 p = parent ? t.position() : t.local_position();
     Quat q = parent ? t.rotation() : t.local_rotation();
     if (!((parent ? t.lossy_scale() : t.local_scale()) == built_scale_)) return false;
+    seen_at_ = Transform::stamp_now();
     if (p == synced_position_ && q == synced_rotation_) return true;
     synced_position_ = p;
     synced_rotation_ = q;
@@ -142,6 +154,7 @@ void Collider2D::attach(Physics2D& world, Rigidbody2D* rb) {
     built_frame_ = frame_for(rb);
     built_scale_ = transform().lossy_scale();
     built_parent_ = transform().parent();
+    seen_at_ = Transform::stamp_now();
     std::vector<std::unique_ptr<b2Shape>> shapes;
     if (make_shapes(built_frame_, shapes)) warned_ = false;
     for (auto& s : shapes) {

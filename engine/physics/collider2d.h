@@ -68,7 +68,7 @@ class Collider2D : public Component {
     void detach();
     // Before a step: moves the own static body after the object. False when the shape must
     // be rebuilt (the object's scale or its place under the body changed, or it was
-    // re-parented).
+    // re-parented). Costs a walk up the parents' change stamps when nothing moved.
     bool follow_object();
 
   protected:
@@ -101,6 +101,7 @@ class Collider2D : public Component {
     Transform* built_parent_ = nullptr;
     Vec3 synced_position_;  // last pose given to the own static body
     Quat synced_rotation_;
+    std::uint64_t seen_at_ = 0;  // transform change stamp when the pose was last checked
     mutable bool warned_ = false;
     bool kinematic_quiet_ = false;  // tearing down: no exit records
 };

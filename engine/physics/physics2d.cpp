@@ -1,6 +1,7 @@
 #include "engine/physics/physics2d.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <box2d/box2d.h>
@@ -185,18 +186,25 @@ void Physics2D::sync_world(bool stepping, float dt) {
                          [](Rigidbody2D* a, Rigidbody2D* b) { return a->depth() < b->depth(); });
         bodies_unsorted_ = false;
     }
+    // When no transform changed anywhere since the world last matched the scene, no body or
+    // collider can be out of step with its object: only frozen axes need holding. A frame
+    // where nothing but the bodies moved costs no walk over the colliders.
+    const bool unmoved = Transform::stamp_now() == settled_at_;
     for (Rigidbody2D* rb : bodies_)
-        rb->sync_from_transform(stepping, dt);
-    for (Collider2D* c : colliders_)
-        if (!c->follow_object()) {
-            mark_dirty(*c);
-            bodies_unsorted_ = true;  // re-parented, maybe
-        }
+        if (!unmoved || (rb->constraints() & constraints2d::freeze_position))
+            rb->sync_from_transform(stepping, dt);
+    if (!unmoved)
+        for (Collider2D* c : colliders_)
+            if (!c->follow_object()) {
+                mark_dirty(*c);
+                bodies_unsorted_ = true;  // re-parented, maybe
+            }
     attach_pending();
     for (Rigidbody2D* rb : bodies_)
         if (rb->mass_dirty_) rb->apply_mass();
     for (WheelJoint2D* j : joints_)
         j->sync();
+    settled_at_ = Transform::stamp_now();
 }
 
 void Physics2D::sync() {
@@ -208,12 +216,26 @@ void Physics2D::on_fixed_step(double dt) {
 }
 
 void Physics2D::step(float dt) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point t0, t1, t2;
+    if (measuring_) t0 = Clock::now();
     sync_world(true, dt);
+    if (measuring_) t1 = Clock::now();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (measuring_) t2 = Clock::now();
     for (Rigidbody2D* rb : bodies_)
         rb->sync_to_transform();
+    // The poses just written are the world's own: the next step need not look at them.
+    settled_at_ = Transform::stamp_now();
     track_kinematic_triggers();
     deliver();
+    if (!measuring_) return;
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    ++costs_.steps;
+    costs_.box2d_seconds += seconds(t2 - t1);
+    costs_.layer_seconds += seconds((t1 - t0) + (Clock::now() - t2)) - callback_seconds_;
+    costs_.callback_seconds += callback_seconds_;
+    callback_seconds_ = 0;
 }
 
 // Box2D makes no contacts between two bodies that are both not dynamic; a kinematic body
@@ -289,6 +311,19 @@ void Physics2D::deliver_side(const ContactRecord& r, bool side_a) {
         col.relative_velocity = side_a ? r.relative_velocity : -r.relative_velocity;
     }
     Ref<GameObject> targets[2] = {&self->game_object(), side_a ? r.body_a : r.body_b};
+    // The callbacks are the scripts' time, not the layer's.
+    auto started =
+        measuring_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    struct Count {
+        bool on;
+        std::chrono::steady_clock::time_point from;
+        double& into;
+        ~Count() {
+            if (on)
+                into +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        }
+    } count{measuring_, started, callback_seconds_};
     for (const Ref<GameObject>& target : targets) {
         if (!target) continue;
         std::vector<Ref<Component>> comps;

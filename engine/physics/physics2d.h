@@ -45,6 +45,14 @@ struct QueryFilter2D {
     const GameObject* ignore = nullptr;
 };
 
+// Where the time of the physics steps went, while measuring (for the benchmarks).
+struct PhysicsCosts2D {
+    long long steps = 0;
+    double box2d_seconds = 0;     // inside Box2D's own step
+    double layer_seconds = 0;     // bringing the world up to date, poses back, contacts out
+    double callback_seconds = 0;  // the scripts' contact callbacks
+};
+
 class Physics2D : public Module {
   public:
     Physics2D();
@@ -73,6 +81,13 @@ class Physics2D : public Module {
     // Brings the world up to date with the scene (new colliders, moved objects) without
     // stepping; queries call it.
     void sync();
+
+    // Starts adding up where the steps' time goes (and clears what was added before).
+    void measure_costs(bool on) {
+        measuring_ = on;
+        costs_ = {};
+    }
+    const PhysicsCosts2D& costs() const { return costs_; }
 
     void on_fixed_step(double dt) override;
     void on_scene_unloaded(Scene& s) override;
@@ -121,6 +136,10 @@ class Physics2D : public Module {
         bool operator==(const FixturePair&) const = default;
     };
     std::vector<FixturePair> kinematic_touches_;
+    std::uint64_t settled_at_ = 0;  // transform change stamp when the world last matched
+    bool measuring_ = false;
+    PhysicsCosts2D costs_;
+    double callback_seconds_ = 0;
     std::unique_ptr<Pointer2DSource> pointer_;
 };
 

@@ -104,6 +104,7 @@ void Rigidbody2D::snapshot() {
     bool root = t.parent() == nullptr;
     synced_position_ = root ? t.local_position() : t.position();
     synced_rotation_ = root ? t.local_rotation() : t.rotation();
+    seen_at_ = Transform::stamp_now();
 }
 
 int Rigidbody2D::depth() const {
@@ -300,6 +301,9 @@ void Rigidbody2D::sync_from_transform(bool stepping, float dt) {
         body_->SetLinearVelocity(v);
     }
     Transform& t = transform();
+    // Nobody moved the object (or a parent) since the body last matched it.
+    if (!t.moved_since(seen_at_)) return;
+    seen_at_ = Transform::stamp_now();
     bool root = t.parent() == nullptr;
     Vec3 p = root ? t.local_position() : t.position();
     Quat q = root ? t.local_rotation() : t.rotation();
@@ -346,13 +350,24 @@ void Rigidbody2D::sync_to_transform() {
         body_->SetLinearVelocity(v);
     }
     Transform& t = transform();
+    const b2Vec2 p = body_->GetPosition();
+    const float angle = body_->GetAngle();
+    // The same pose as last written, to an object nobody moved since: nothing to write.
+    if (p.x == written_.x && p.y == written_.y && angle == written_angle_ &&
+        !t.moved_since(seen_at_))
+        return;
     if (!body_->IsAwake()) {
+        if (!t.moved_since(seen_at_)) return;
         bool root = t.parent() == nullptr;
         if ((root ? t.local_position() : t.position()) == synced_position_ &&
-            (root ? t.local_rotation() : t.rotation()) == synced_rotation_)
+            (root ? t.local_rotation() : t.rotation()) == synced_rotation_) {
+            seen_at_ = Transform::stamp_now();
             return;
+        }
     }
-    write_pose(t, body_->GetPosition(), body_->GetAngle());
+    write_pose(t, p, angle);
+    written_ = {p.x, p.y};
+    written_angle_ = angle;
     snapshot();
 }
 

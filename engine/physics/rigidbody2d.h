@@ -4,6 +4,7 @@
 // moved by a script or a tween follows it; after the step a moving body writes its position
 // and z rotation back to the object.
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -115,6 +116,9 @@ class Rigidbody2D : public Component {
     bool mass_dirty_ = true;
     Vec3 synced_position_;
     Quat synced_rotation_;
+    std::uint64_t seen_at_ = 0;       // transform change stamp when the pose was last compared
+    Vec2 written_{std::nanf(""), 0};  // the body pose last written to the object
+    float written_angle_ = 0;
     Vec2 frozen_at_;
     bool carried_ = false;  // a kinematic move is riding on a temporary velocity
     Vec2 carry_target_;

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/render/png_file.h"
 
 namespace engine {
 namespace {
@@ -391,20 +391,7 @@ bool write_png(SDL_Renderer* renderer, int w, int h, const std::string& path) {
         SNACK_WARN("screenshot: cannot read the frame: " << SDL_GetError());
         return false;
     }
-    for (auto& p : px)
-        p |= 0xff000000u;  // the frame is opaque
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-    cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
-    cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        SNACK_WARN("screenshot: cannot write " << path << ": " << cairo_status_to_string(st));
-        return false;
-    }
-    return true;
+    return write_opaque_png(path, px.data(), w, h, w * 4);
 }
 
 }  // namespace engine

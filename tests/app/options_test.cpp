@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/options.h"
+#include "app/store_setup.h"
 
 using app::Options;
 using app::parse_options;
@@ -81,6 +82,26 @@ TEST(Options, PlayingToolsReadTheirListsAndRunAlone) {
     EXPECT_EQ(o.crawl_allow_known, (std::vector<std::string>{"ShopScene", "Weapons 2D"}));
     o = parse_options({"--monkey", "300", "--crawl"});
     EXPECT_NE(o.error.find("choose one"), std::string::npos) << o.error;
+}
+
+// Pictures are kept beside the progress (never inside a folder --fresh clears), or where the
+// test command points every run, so parallel scenarios share one cache.
+TEST(Options, ThePictureCacheSitsBesideTheStoreUnlessToldWhere) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {{"--data-dir", "/tmp/d"}, "/tmp/d/cache/raster"},
+        {{"--data-dir", "/tmp/d", "--fresh"}, "/tmp/d/cache/raster"},
+        {{"--data-dir", "/tmp/d", "--cache-dir", "/tmp/shared"}, "/tmp/shared/raster"},
+    };
+    for (const Case& c : cases) {
+        Options o = parse_options(c.args);
+        ASSERT_TRUE(o.error.empty()) << o.error;
+        EXPECT_EQ(app::raster_cache_folder(o).string(), c.folder);
+    }
+    EXPECT_FALSE(parse_options({"--cache-dir"}).error.empty());
 }
 
 }  // namespace

@@ -431,3 +431,73 @@ TEST_F(Physics2DTest, CopiedCarDrivesOnItsOwnWheel) {
               copy->transform().find("wheel")->game_object().get_component<Rigidbody2D>());
     EXPECT_EQ(joint.connected_body(), wheel.get_component<Rigidbody2D>());
 }
+
+// The world skips objects nobody moved; each way of moving one must still reach Box2D: a move
+// high up the parents, a scale between a collider and its body, a body asleep, and a move made
+// inside a contact callback, after the step wrote its poses back.
+TEST_F(Physics2DTest, MovesAreSeenHoweverFarUpOrLateTheyHappen) {
+    Physics2D& world = Physics2D::get();
+    {
+        SCOPED_TRACE("a zone under two parents, the top one moved");
+        GameObject& rail = make("rail", {0, 0, 0});
+        GameObject& arm = make("arm", {1, 0, 0}, &rail.transform());
+        GameObject& zone = make("zone", {1, 0, 0}, &arm.transform());
+        auto& c = zone.add_component<BoxCollider2D>();
+        c.set_is_trigger(true);
+        run(0.1);
+        EXPECT_EQ(world.overlap_point({2, 0}), &c);
+        rail.transform().set_position({0, 3, 0});
+        run(0.02);
+        EXPECT_EQ(world.overlap_point({2, 0}), nullptr);
+        EXPECT_EQ(world.overlap_point({2, 3}), &c);
+        arm.transform().set_local_euler_angles({0, 0, 90});
+        run(0.02);
+        EXPECT_EQ(world.overlap_point({1, 4}), &c);
+    }
+    {
+        SCOPED_TRACE("a collider's holder scaled under its body");
+        GameObject& cart = make("cart", {10, 0, 0});
+        cart.add_component<Rigidbody2D>().set_body_type(RigidbodyType2D::kinematic);
+        GameObject& holder = make("holder", {0, 0, 0}, &cart.transform());
+        GameObject& paddle = make("paddle", {1, 0, 0}, &holder.transform());
+        auto& c = paddle.add_component<BoxCollider2D>();
+        run(0.1);
+        EXPECT_EQ(world.overlap_point({11, 0}), &c);
+        holder.transform().set_local_scale({3, 1, 1});
+        run(0.02);
+        EXPECT_EQ(world.overlap_point({11, 0}), nullptr);
+        EXPECT_EQ(world.overlap_point({13, 0}), &c);
+    }
+    {
+        SCOPED_TRACE("a body asleep, moved by its parent");
+        box("floor", {20, -0.5f, 0}, {10, 1}, false);
+        GameObject& shelf = make("shelf", {0, 0, 0});
+        GameObject& gift = make("gift", {20, 0.5f, 0}, &shelf.transform());
+        gift.add_component<BoxCollider2D>();
+        auto& rb = gift.add_component<Rigidbody2D>();
+        run(2.0);
+        ASSERT_FALSE(rb.is_awake());
+        shelf.transform().set_position({0, 4, 0});
+        run(0.02);
+        EXPECT_TRUE(rb.is_awake());
+        EXPECT_GT(rb.position().y, 4);
+    }
+    {
+        SCOPED_TRACE("a ball sent back from inside its trigger callback");
+        GameObject& ball = box("ball", {30, 0, 0}, {0.5f, 0.5f}, true);
+        auto& rb = *ball.get_component<Rigidbody2D>();
+        rb.set_gravity_scale(0);
+        GameObject& gate = box("gate", {32, 0, 0}, {0.5f, 2}, false);
+        gate.get_component<BoxCollider2D>()->set_is_trigger(true);
+        auto& ears = ball.add_component<physics_test::Listener>();
+        ears.on_trigger = [&](physics_test::Listener&, Collider2D&) {
+            ball.transform().set_position({30, 0, 0});
+        };
+        rb.set_velocity({5, 0});
+        run(0.6);
+        EXPECT_GE(ears.trigger_enters, 1);
+        EXPECT_LT(rb.position().x, 31.8f);  // the body went back with its object
+        run(0.02);
+        EXPECT_NEAR(ball.transform().position().x, rb.position().x, 1e-4f);
+    }
+}

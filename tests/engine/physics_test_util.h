@@ -24,10 +24,12 @@ struct Listener : engine::Component {
     int contact_count = 0;
     std::string last_other;
     std::function<void(Listener&, const engine::Collision2D&)> on_hit;
+    std::function<void(Listener&, engine::Collider2D&)> on_trigger;
 
     void on_trigger_enter_2d(engine::Collider2D& o) override {
         ++trigger_enters;
         last_other = o.game_object().name();
+        if (on_trigger) on_trigger(*this, o);
     }
     void on_trigger_exit_2d(engine::Collider2D&) override { ++trigger_exits; }
     void on_collision_enter_2d(const engine::Collision2D& c) override {
